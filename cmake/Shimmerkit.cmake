@@ -1,0 +1,53 @@
+# Build helpers shared by every folder: warnings, sanitizers, and one static library per folder.
+
+set(SHIMMER_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+set(SHIMMER_WARNINGS -Wall -Wextra)
+
+if(SHIMMER_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Every library the project builds, in dependency order, for the install step.
+set_property(GLOBAL PROPERTY SHIMMER_LIBRARIES "")
+
+# sk_library(NAME <short> [DIRS dir...] [DEPS target...] [PRIVATE_DEPS target...])
+# Builds libsk_<short>.a from every .cpp in the given folders (default: the calling folder);
+# the headers of those folders are installed under include/shimmerkit/<path from the root>.
+function(sk_library)
+  cmake_parse_arguments(ARG "" "NAME" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT ARG_DIRS)
+    set(ARG_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(sources "")
+  set(headers "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    file(GLOB dir_headers CONFIGURE_DEPENDS ${dir}/*.h)
+    list(APPEND sources ${dir_sources})
+    list(APPEND headers ${dir_headers})
+  endforeach()
+  set(target sk_${ARG_NAME})
+  add_library(${target} STATIC ${sources})
+  add_library(Shimmerkit::${ARG_NAME} ALIAS ${target})
+  target_compile_options(${target} PRIVATE ${SHIMMER_WARNINGS})
+  target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${SHIMMER_ROOT}>
+    $<INSTALL_INTERFACE:include/shimmerkit>)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${ARG_NAME})
+  foreach(header IN LISTS headers)
+    file(RELATIVE_PATH rel ${SHIMMER_ROOT} ${header})
+    get_filename_component(rel_dir ${rel} DIRECTORY)
+    install(FILES ${header} DESTINATION include/shimmerkit/${rel_dir})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY SHIMMER_LIBRARIES ${target})
+endfunction()
+
+# sk_program(NAME <name> SOURCES ... DEPS ...): a program with the project's warnings.
+function(sk_program)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_compile_options(${ARG_NAME} PRIVATE ${SHIMMER_WARNINGS})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS})
+endfunction()

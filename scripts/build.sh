@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Configures and builds one flavour of the tree: release (default) or asan (Debug with
+# AddressSanitizer and UBSan). The build lands in build/<flavour>; its path is printed last.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+flavour=${1:-release}
+case "$flavour" in
+  release) args=(-DCMAKE_BUILD_TYPE=Release) ;;
+  asan) args=(-DCMAKE_BUILD_TYPE=Debug -DSHIMMER_SANITIZE=ON) ;;
+  *) echo "build: unknown flavour '$flavour' (release or asan)" >&2; exit 2 ;;
+esac
+dir="$root/build/$flavour"
+cmake -S "$root" -B "$dir" "${args[@]}" >/dev/null
+cmake --build "$dir" -j "$(nproc)"
+echo "$dir"
