@@ -1,0 +1,85 @@
+// The drawing primitives against hand-worked points: the digital line, the midpoint ring and
+// the clipped write of a map record.
+#include <set>
+#include <utility>
+
+#include "pack/engine/QelFxMaskDraw.h"
+#include "tests/pack/engine/EffectTestSupport.h"
+
+namespace {
+using TCells = std::set<std::pair<int, int>>;
+
+TCells Written(const std::vector<BYTE>& m, int w) {
+  TCells cells;
+  for (size_t i = 0; i < m.size(); ++i)
+    if (m[i] != 0) cells.insert({static_cast<int>(i % w), static_cast<int>(i / w)});
+  return cells;
+}
+}  // namespace
+
+TEST(MaskLine, PlotsTheRulesPoints) {
+  struct Case {
+    int x0, y0, x1, y1;
+    TCells cells;
+  };
+  const Case cases[] = {
+      {0, 0, 3, 1, {{0, 0}, {1, 0}, {2, 0}, {3, 1}}},
+      {2, 2, 2, 2, {{2, 2}}},
+      {3, 1, 0, 0, {{3, 1}, {2, 1}, {1, 1}, {0, 0}}},  // reversed: not the same cells
+      {0, 0, 2, 2, {{0, 0}, {1, 1}, {2, 2}}},
+      {1, 4, 1, 0, {{1, 4}, {1, 3}, {1, 2}, {1, 1}, {1, 0}}},
+      {0, 0, 1, 3, {{0, 0}, {0, 1}, {0, 2}, {1, 3}}},  // the minor axis moves last
+  };
+  for (const auto& c : cases) {
+    TGuarded<BYTE> mask(6, 5);
+    MaskLine(mask.Cells(), 6, 5, c.x0, c.y0, c.x1, c.y1, 9);
+    EXPECT_TRUE(mask.GuardsIntact());
+    EXPECT_EQ(c.cells, Written(mask.Grid(), 6)) << c.x0 << "," << c.y0 << " - " << c.x1 << "," << c.y1;
+  }
+}
+
+TEST(MaskLine, SkipsPointsOffTheGridAndGoesOn) {
+  TGuarded<BYTE> mask(4, 4);
+  // From (-2, 1) to (5, 1): only the four cells of row 1 inside the grid.
+  MaskLine(mask.Cells(), 4, 4, -2, 1, 5, 1, 200);
+  // From (1, -3) to (1, 6) passes out, in and out again.
+  MaskLine(mask.Cells(), 4, 4, 1, -3, 1, 6, 100);
+  EXPECT_TRUE(mask.GuardsIntact());
+  const std::vector<BYTE> expected = {0, 100, 0, 0, 200, 100, 200, 200, 0, 100, 0, 0, 0, 100, 0, 0};
+  EXPECT_EQ(expected, mask.Grid());
+}
+
+TEST(MaskCircle, RadiusZeroAndOne) {
+  TGuarded<BYTE> mask(9, 9);
+  MaskCircle(mask.Cells(), 9, 9, 4, 4, 0, 255);
+  EXPECT_EQ((TCells{{3, 4}, {4, 4}, {5, 4}}), Written(mask.Grid(), 9));
+  TGuarded<BYTE> ring(9, 9);
+  MaskCircle(ring.Cells(), 9, 9, 4, 4, 1, 255);
+  EXPECT_EQ((TCells{{3, 3}, {4, 3}, {5, 3}, {2, 4}, {3, 4}, {5, 4}, {6, 4}, {3, 5}, {4, 5}, {5, 5}}),
+            Written(ring.Grid(), 9));
+}
+
+TEST(MaskCircle, ClipsAtEveryEdge) {
+  // A ring larger than the grid around a corner cell, on a grid of one row and one column.
+  for (auto [w, h] : {std::pair{1, 1}, {1, 7}, {7, 1}, {3, 2}}) {
+    TGuarded<BYTE> mask(w, h);
+    for (int r = 0; r < 12; ++r) MaskCircle(mask.Cells(), w, h, 0, h - 1, r, 255);
+    EXPECT_TRUE(mask.GuardsIntact()) << w << "x" << h;
+  }
+}
+
+TEST(SetSlideCell, WritesOnlyCellsAndSourcesInsideTheMap) {
+  TGuarded<TQelFxSlideCell> cells(3, 2);
+  cells.At(1, 1).Alpha = 0x4400;  // the high byte survives a write
+  SetSlideCell(cells.Cells(), 3, 2, 1, 1, 2, 0, 0x80);
+  EXPECT_EQ(0x4480, cells.At(1, 1).Alpha);
+  EXPECT_EQ(2, cells.At(1, 1).SourceX);
+  EXPECT_EQ(0, cells.At(1, 1).SourceY);
+  const int rejected[][4] = {{3, 0, 0, 0}, {-1, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 3, 0}, {0, 0, 0, 2}, {0, 0, -1, 0}};
+  for (const auto& r : rejected) SetSlideCell(cells.Cells(), 3, 2, r[0], r[1], r[2], r[3], 255);
+  EXPECT_TRUE(cells.GuardsIntact());
+  int touched = 0;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) touched += cells.At(x, y).Alpha != 0;
+  EXPECT_EQ(1, touched);
+}
