@@ -41,12 +41,10 @@ void TFxDissolveOrder::Reserve(std::uint32_t Count) {
 }
 
 namespace {
+// Read at every frame, which costs nothing beside the frame, so tests can switch it.
 bool PlainRoutines() {
-  static const bool plain = [] {
-    const char* value = std::getenv("SHIMMER_NO_SIMD");
-    return value != nullptr && std::strcmp(value, "1") == 0;
-  }();
-  return plain;
+  const char* value = std::getenv("SHIMMER_NO_SIMD");
+  return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
 // The most recently used sequences, newest first; a few grid sizes run at once at most.
