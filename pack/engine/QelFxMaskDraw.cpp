@@ -1,7 +1,9 @@
 // The line, ring and map-record primitives shared by every effect family.
 #include "pack/engine/QelFxMaskDraw.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 inline void Plot(BYTE* Mask, int W, int H, int x, int y, BYTE Value) {
@@ -9,29 +11,68 @@ inline void Plot(BYTE* Mask, int W, int H, int x, int y, BYTE Value) {
 }
 }  // namespace
 
+namespace {
+// After r rounds of the line rule an axis with delta a (0 <= a <= n) has moved
+// ceil(r * a / n) - 1 times: its error counter stays within (0, n] once it is loaded.
+inline long Moves(long a, long n, long r) { return (r == 0 || a == 0) ? 0 : (r * a + n - 1) / n - 1; }
+
+// The rounds 0 .. n + 1 at which one coordinate lies in [0, size): each coordinate moves one
+// way only, so those rounds form one interval; found by bisection on the closed form.
+struct TRounds {
+  long First, Last;  // empty when First > Last
+};
+
+TRounds InsideRounds(int start, int step, long a, long n, int size) {
+  auto at = [&](long r) { return static_cast<long>(start) + step * Moves(a, n, r); };
+  // Earliest round from which the coordinate is no longer before the grid in its direction.
+  auto firstWhere = [&](auto pred) {
+    long lo = 0, hi = n + 2;
+    while (lo < hi) {
+      const long mid = (lo + hi) / 2;
+      if (pred(mid)) hi = mid; else lo = mid + 1;
+    }
+    return lo;
+  };
+  if (step > 0) {
+    return {firstWhere([&](long r) { return at(r) >= 0; }), firstWhere([&](long r) { return at(r) >= size; }) - 1};
+  }
+  return {firstWhere([&](long r) { return at(r) < size; }), firstWhere([&](long r) { return at(r) < 0; }) - 1};
+}
+}  // namespace
+
 void MaskLine(BYTE* Mask, int W, int H, int X0, int Y0, int X1, int Y1, BYTE Value) {
   const int dx = X1 - X0, dy = Y1 - Y0;
-  const int ax = std::abs(dx), ay = std::abs(dy);
-  const int n = ax > ay ? ax : ay;
+  const long ax = std::abs(dx), ay = std::abs(dy);
+  const long n = ax > ay ? ax : ay;
   const int stepX = dx > 0 ? 1 : -1, stepY = dy > 0 ? 1 : -1;
-  int x = X0, y = Y0, ex = 0, ey = 0;
-  Plot(Mask, W, H, x, y, Value);
-  // n + 1 rounds: the first only loads the error counters, so the last point is (X1, Y1).
-  for (int round = 0; round <= n; ++round) {
+  // The line plots its point after round r for r = 0 .. n + 1 (a round that moves nothing
+  // repeats the previous point), all with one value; only the rounds inside the grid are run.
+  const TRounds inX = InsideRounds(X0, stepX, ax, n, W), inY = InsideRounds(Y0, stepY, ay, n, H);
+  const long first = std::max(inX.First, inY.First), last = std::min(inX.Last, inY.Last);
+  if (first > last) return;
+  long x = X0 + stepX * Moves(ax, n, first), y = Y0 + stepY * Moves(ay, n, first);
+  long ex = first * ax - n * Moves(ax, n, first), ey = first * ay - n * Moves(ay, n, first);
+  if (ay == 0) {  // a row: the rounds give consecutive cells
+    const long from = std::min(x, x + stepX * (Moves(ax, n, last) - Moves(ax, n, first)));
+    const long to = std::max(x, x + stepX * (Moves(ax, n, last) - Moves(ax, n, first)));
+    std::memset(Mask + y * W + from, Value, static_cast<size_t>(to - from + 1));
+    return;
+  }
+  BYTE* cell = Mask + y * W + x;
+  const long rowStep = stepY * static_cast<long>(W);
+  *cell = Value;
+  for (long r = first + 1; r <= last; ++r) {
     ex += ax;
     ey += ay;
-    bool moved = false;
     if (ex > n) {
       ex -= n;
-      x += stepX;
-      moved = true;
+      cell += stepX;
     }
     if (ey > n) {
       ey -= n;
-      y += stepY;
-      moved = true;
+      cell += rowStep;
     }
-    if (moved) Plot(Mask, W, H, x, y, Value);
+    *cell = Value;
   }
 }
 

@@ -83,3 +83,24 @@ TEST(SetSlideCell, WritesOnlyCellsAndSourcesInsideTheMap) {
     for (int x = 0; x < 3; ++x) touched += cells.At(x, y).Alpha != 0;
   EXPECT_EQ(1, touched);
 }
+
+TEST(MaskLine, ClippedRunsPlotWhatTheStepByStepRulePlots) {
+  // Endpoints anywhere in a box three times the grid, so lines enter, cross and miss it.
+  std::uint32_t state = 2024;
+  auto next = [&](int range) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(range));
+  };
+  for (auto [w, h] : {std::pair{1, 1}, {7, 1}, {1, 7}, {11, 6}, {6, 11}}) {
+    for (int trial = 0; trial < 3000; ++trial) {
+      const int x0 = next(3 * w + 2) - w - 1, y0 = next(3 * h + 2) - h - 1;
+      const int x1 = next(3 * w + 2) - w - 1, y1 = next(3 * h + 2) - h - 1;
+      TGuarded<BYTE> mask(w, h);
+      MaskLine(mask.Cells(), w, h, x0, y0, x1, y1, 77);
+      std::vector<BYTE> expected(w * h, 0);
+      RefLine(expected, w, h, x0, y0, x1, y1, 77);
+      ASSERT_TRUE(mask.GuardsIntact());
+      ASSERT_EQ(expected, mask.Grid()) << w << "x" << h << ": " << x0 << "," << y0 << " - " << x1 << "," << y1;
+    }
+  }
+}
