@@ -77,24 +77,35 @@ void MaskLine(BYTE* Mask, int W, int H, int X0, int Y0, int X1, int Y1, BYTE Val
 }
 
 namespace {
-// The eight-way symmetric points of (a, b), each doubled to the right.
+// The eight-way symmetric points of (a, b), each doubled to the right: the columns CX +- a,
+// CX +- (a + 1) on the rows CY +- b, and the columns CX +- b, CX +- (b + 1) on the rows
+// CY +- a. All carry one value, so they are written row by row, rows off the grid skipped.
+void PlotRingRow(BYTE* Mask, int W, int H, int CX, int row, int k, BYTE Value) {
+  if (row < 0 || row >= H) return;
+  BYTE* line = Mask + static_cast<long>(row) * W;
+  for (int col : {CX + k, CX + k + 1, CX - k, CX - k - 1})
+    if (col >= 0 && col < W) line[col] = Value;
+}
+
 void PlotRingPoints(BYTE* Mask, int W, int H, int CX, int CY, int a, int b, BYTE Value) {
-  for (int k = a; k <= a + 1; ++k) {
-    Plot(Mask, W, H, CX + k, CY + b, Value);
-    Plot(Mask, W, H, CX + k, CY - b, Value);
-    Plot(Mask, W, H, CX - k, CY - b, Value);
-    Plot(Mask, W, H, CX - k, CY + b, Value);
-  }
-  for (int k = b; k <= b + 1; ++k) {
-    Plot(Mask, W, H, CX + k, CY + a, Value);
-    Plot(Mask, W, H, CX + k, CY - a, Value);
-    Plot(Mask, W, H, CX - k, CY - a, Value);
-    Plot(Mask, W, H, CX - k, CY + a, Value);
-  }
+  PlotRingRow(Mask, W, H, CX, CY + b, a, Value);
+  PlotRingRow(Mask, W, H, CX, CY - b, a, Value);
+  PlotRingRow(Mask, W, H, CX, CY + a, b, Value);
+  PlotRingRow(Mask, W, H, CX, CY - a, b, Value);
+}
+
+// Squared distance from (CX, CY) to the grid cell farthest from it.
+long FarthestCell2(int W, int H, int CX, int CY) {
+  const long fx = std::max(std::abs(static_cast<long>(CX)), std::abs(static_cast<long>(W) - 1 - CX));
+  const long fy = std::max(std::abs(static_cast<long>(CY)), std::abs(static_cast<long>(H) - 1 - CY));
+  return fx * fx + fy * fy;
 }
 }  // namespace
 
 void MaskCircle(BYTE* Mask, int W, int H, int CX, int CY, int R, BYTE Value) {
+  // Every point of a ring of radius R <= FxRingBoundLimit has x^2 + y^2 >= (R - 1)^2 (checked
+  // for each such radius by the tests), so a ring beyond the farthest cell writes nothing.
+  if (R > 1 && R <= FxRingBoundLimit && static_cast<long>(R - 1) * (R - 1) > FarthestCell2(W, H, CX, CY)) return;
   int x = 0, y = R, d = 3 - 2 * R;
   while (x < y) {
     PlotRingPoints(Mask, W, H, CX, CY, x, y, Value);

@@ -10,6 +10,9 @@ void MaskLine(BYTE* Mask, int W, int H, int X0, int Y0, int X1, int Y1, BYTE Val
 
 // A midpoint ring of radius R around (CX, CY), two cells thick horizontally so that rings of
 // consecutive radii leave no gaps; clipped to the grid.
+// Radii up to which a ring is known to keep to x^2 + y^2 >= (R - 1)^2; larger rings are drawn
+// point by point even where they miss the grid.
+constexpr int FxRingBoundLimit = 8192;
 void MaskCircle(BYTE* Mask, int W, int H, int CX, int CY, int R, BYTE Value);
 
 // Writes SourceX, SourceY and the low byte of Alpha of the record (X, Y) when both the cell

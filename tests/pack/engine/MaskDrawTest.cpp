@@ -104,3 +104,49 @@ TEST(MaskLine, ClippedRunsPlotWhatTheStepByStepRulePlots) {
     }
   }
 }
+
+TEST(MaskCircle, RingsKeepOutsideTheRadiusLessOneUpToTheSkipLimit) {
+  // The ring walk written out: its points (x, y) stay at x^2 + y^2 >= (R - 1)^2, which lets
+  // MaskCircle skip rings that lie wholly beyond the grid.
+  for (long R = 2; R <= FxRingBoundLimit; ++R) {
+    long x = 0, y = R, d = 3 - 2 * R, least = R * R;
+    while (x < y) {
+      least = std::min(least, x * x + y * y);
+      if (d < 0) d += 4 * x + 6;
+      else { d += 4 * (x - y) + 10; --y; }
+      ++x;
+    }
+    if (x == y) least = std::min(least, x * x + y * y);
+    ASSERT_GE(least, (R - 1) * (R - 1)) << R;
+  }
+}
+
+TEST(MaskCircle, RingsAroundAndBeyondTheGridMatchTheStepByStepWalk) {
+  for (auto [w, h] : {std::pair{9, 9}, {13, 4}, {1, 6}}) {
+    for (auto [cx, cy] : {std::pair{0, h - 1}, {w / 2, h / 2}, {-3, 20}, {w + 2, -1}}) {
+      for (int r = 0; r < 30; ++r) {
+        TGuarded<BYTE> mask(w, h);
+        MaskCircle(mask.Cells(), w, h, cx, cy, r, 255);
+        ASSERT_TRUE(mask.GuardsIntact());
+        // Expected: every cell whose offset is one of the walk's doubled symmetric points.
+        std::vector<BYTE> expected(w * h, 0);
+        auto put = [&](int px, int py) {
+          if (px >= 0 && py >= 0 && px < w && py < h) expected[py * w + px] = 255;
+        };
+        int x = 0, y = r, d = 3 - 2 * r;
+        auto sym = [&](int a, int b) {
+          for (int k : {a, a + 1}) { put(cx + k, cy + b); put(cx + k, cy - b); put(cx - k, cy - b); put(cx - k, cy + b); }
+          for (int k : {b, b + 1}) { put(cx + k, cy + a); put(cx + k, cy - a); put(cx - k, cy - a); put(cx - k, cy + a); }
+        };
+        while (x < y) {
+          sym(x, y);
+          if (d < 0) d += 4 * x + 6;
+          else { d += 4 * (x - y) + 10; --y; }
+          ++x;
+        }
+        if (x == y) sym(x, y);
+        ASSERT_EQ(expected, mask.Grid()) << w << "x" << h << " centre " << cx << "," << cy << " r=" << r;
+      }
+    }
+  }
+}
