@@ -14,7 +14,7 @@ struct TFrame {
   friend bool operator==(const TFrame&, const TFrame&) = default;
 };
 
-// The Part's loop: seed W x H, count picks, each drawing until an empty cell comes up.
+// The picking loop: seed W x H, count picks, each drawing until an empty cell comes up.
 void RefPick(TMask& m, int cells, long count, BYTE value) {
   for (long k = 0; k < count; ++k) {
     std::uint32_t pos;

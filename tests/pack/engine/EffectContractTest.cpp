@@ -12,7 +12,8 @@ const int kPercents[] = {0, 1, 50, 99, 100};
 const std::set<std::string> kDrawAtZero = {"CircleSlideOut", "CircleSlideIn", "CircleSlide",
                                            "CircleFadeOut", "CircleFadeIn", "CircleFade",
                                            "Stream"};
-bool OfPart24(int index) { return index >= 34; }
+// Shapes and patterns are promised full at 100 percent only from 2 x 2 cells up.
+bool IsShapeOrPattern(int index) { return index >= 34; }
 }  // namespace
 
 TEST(EffectTable, OrderKindsAndNames) {
@@ -48,7 +49,7 @@ TEST(EffectContract, MasksStayInsideTheirGrid) {
         if (p == 0 && !kDrawAtZero.count(e.Name)) {
           EXPECT_FALSE(anyNonZero);
         }
-        if (p == 100 && (!OfPart24(i) || (w >= 2 && h >= 2))) {
+        if (p == 100 && (!IsShapeOrPattern(i) || (w >= 2 && h >= 2))) {
           EXPECT_TRUE(std::all_of(m.begin(), m.end(), [](BYTE b) { return b == 255; }));
         }
       }

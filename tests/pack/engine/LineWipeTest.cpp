@@ -1,12 +1,12 @@
-// The uniform fade and the line wipes in the Slide and Fade flavours: the Part's worked
-// examples and every geometry against the table's line lists drawn here step by step.
+// The uniform fade and the line wipes in the Slide and Fade flavours: hand-worked
+// examples and every geometry against its list of lines drawn here step by step.
 #include "platform/base/MathUtils.h"
 #include "tests/pack/engine/EffectTestSupport.h"
 
 namespace {
 using TMask = std::vector<BYTE>;
 
-// The lines of one geometry at percent p with value v, as the table lists them.
+// The lines of one geometry at percent p with value v, one by one.
 void RefGeometry(const std::string& g, TMask& m, int w, int h, int p, int v) {
   auto line = [&](int x0, int y0, int x1, int y1) { RefLine(m, w, h, x0, y0, x1, y1, v); };
   auto row = [&](int y) { line(0, y, w - 1, y); };

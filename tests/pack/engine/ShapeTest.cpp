@@ -1,5 +1,5 @@
 // Circles, diamonds and the rotating sweep against their ring and line lists drawn here
-// step by step, and the Part's worked examples.
+// step by step, and hand-worked examples.
 #include <set>
 
 #include "platform/base/MathUtils.h"

@@ -1,5 +1,5 @@
 // The Smooth flavour of the line wipes: the graded value rule and every geometry against the
-// Smooth table's lines, drawn here step by step.
+// Smooth flavour's lines, drawn here step by step.
 #include "platform/base/MathUtils.h"
 #include "tests/pack/engine/EffectTestSupport.h"
 
