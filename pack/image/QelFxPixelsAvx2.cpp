@@ -1,0 +1,47 @@
+// The pixel routines on 256-bit AVX2 registers (eight pixels at a time). This file alone is
+// built with -mavx2 and is installed only when the processor test finds AVX2. It calls only
+// out-of-line scalar code, so no inline function built for AVX2 can stand in for other files'.
+#if defined(__x86_64__)
+
+#include <immintrin.h>
+
+#include "pack/image/QelFxPixelSets.h"
+
+namespace {
+
+// Unpacking and packing work within each 128-bit half, so unpack followed by pack keeps the
+// pixel order.
+struct TAvx2 {
+  using R = __m256i;
+  static constexpr int N = 8;
+  static constexpr int FullMask = -1;
+  static R Load(const TQelFxColor* p) { return _mm256_loadu_si256(reinterpret_cast<const R*>(p)); }
+  static void Store(TQelFxColor* p, R v) { _mm256_storeu_si256(reinterpret_cast<R*>(p), v); }
+  static R Zero() { return _mm256_setzero_si256(); }
+  static R Set1(std::uint32_t v) { return _mm256_set1_epi32(static_cast<int>(v)); }
+  static R And(R a, R b) { return _mm256_and_si256(a, b); }
+  static R Or(R a, R b) { return _mm256_or_si256(a, b); }
+  static R AndNot(R a, R b) { return _mm256_andnot_si256(a, b); }  // ~a & b
+  static R CmpEq32(R a, R b) { return _mm256_cmpeq_epi32(a, b); }
+  static int MoveMask8(R a) { return _mm256_movemask_epi8(a); }
+  template <int n> static R Srl32(R a) { return _mm256_srli_epi32(a, n); }
+  template <int n> static R Sll32(R a) { return _mm256_slli_epi32(a, n); }
+  template <int n> static R Srl16(R a) { return _mm256_srli_epi16(a, n); }
+  template <int n> static R Sll16(R a) { return _mm256_slli_epi16(a, n); }
+  static R Add16(R a, R b) { return _mm256_add_epi16(a, b); }
+  static R Sub16(R a, R b) { return _mm256_sub_epi16(a, b); }
+  static R Mul16(R a, R b) { return _mm256_mullo_epi16(a, b); }
+  static R UnpackLo8(R a, R b) { return _mm256_unpacklo_epi8(a, b); }
+  static R UnpackHi8(R a, R b) { return _mm256_unpackhi_epi8(a, b); }
+  static R UnpackLo32(R a, R b) { return _mm256_unpacklo_epi32(a, b); }
+  static R UnpackHi32(R a, R b) { return _mm256_unpackhi_epi32(a, b); }
+  static R PackUs16(R a, R b) { return _mm256_packus_epi16(a, b); }
+};
+
+#include "pack/image/QelFxPixelsSimd.inc"
+
+}  // namespace
+
+TQelFxPixelRoutines QelFxPixelsImpl::Avx2Routines(TQelFxPixelSet Set) { return VectorRoutines<TAvx2>(Set); }
+
+#endif
