@@ -13,8 +13,17 @@ bool FxHasMMX() {
   return family >= 5 && (edx & (1u << 23)) != 0;
 }
 
-bool FxHasSse2() { return __builtin_cpu_supports("sse2"); }
-bool FxHasAvx2() { return __builtin_cpu_supports("avx2"); }
+// __builtin_cpu_init makes the answers right even when asked before the run-time library's
+// own start-up code has filled them in.
+bool FxHasSse2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("sse2");
+}
+
+bool FxHasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
 
 #else
 
