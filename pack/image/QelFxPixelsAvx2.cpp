@@ -22,6 +22,8 @@ struct TAvx2 {
   static R And(R a, R b) { return _mm256_and_si256(a, b); }
   static R Or(R a, R b) { return _mm256_or_si256(a, b); }
   static R AndNot(R a, R b) { return _mm256_andnot_si256(a, b); }  // ~a & b
+  // Lanes of Mask (all ones or all zeros per pixel) from A, the others from B.
+  static R Select(R Mask, R A, R B) { return _mm256_blendv_epi8(B, A, Mask); }
   static R CmpEq32(R a, R b) { return _mm256_cmpeq_epi32(a, b); }
   static int MoveMask8(R a) { return _mm256_movemask_epi8(a); }
   template <int n> static R Srl32(R a) { return _mm256_srli_epi32(a, n); }

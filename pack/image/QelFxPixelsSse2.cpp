@@ -19,6 +19,8 @@ struct TSse2 {
   static R And(R a, R b) { return _mm_and_si128(a, b); }
   static R Or(R a, R b) { return _mm_or_si128(a, b); }
   static R AndNot(R a, R b) { return _mm_andnot_si128(a, b); }  // ~a & b
+  // Lanes of Mask (all ones or all zeros per pixel) from A, the others from B.
+  static R Select(R Mask, R A, R B) { return _mm_or_si128(_mm_and_si128(Mask, A), _mm_andnot_si128(Mask, B)); }
   static R CmpEq32(R a, R b) { return _mm_cmpeq_epi32(a, b); }
   static int MoveMask8(R a) { return _mm_movemask_epi8(a); }
   template <int n> static R Srl32(R a) { return _mm_srli_epi32(a, n); }
