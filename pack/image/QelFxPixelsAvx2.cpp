@@ -24,6 +24,16 @@ struct TAvx2 {
   static R AndNot(R a, R b) { return _mm256_andnot_si256(a, b); }  // ~a & b
   // Lanes of Mask (all ones or all zeros per pixel) from A, the others from B.
   static R Select(R Mask, R A, R B) { return _mm256_blendv_epi8(B, A, Mask); }
+  // Each pixel's multiplier (A32: one value up to 256 per pixel) in the four 16-bit lanes of
+  // that pixel, for the low and high pixels of each 128-bit half: one byte shuffle each.
+  static void SpreadAlpha(R A32, R& Lo, R& Hi) {
+    const R lo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5,
+                                  0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const R hi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13,
+                                  8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    Lo = _mm256_shuffle_epi8(A32, lo);
+    Hi = _mm256_shuffle_epi8(A32, hi);
+  }
   static R CmpEq32(R a, R b) { return _mm256_cmpeq_epi32(a, b); }
   static int MoveMask8(R a) { return _mm256_movemask_epi8(a); }
   template <int n> static R Srl32(R a) { return _mm256_srli_epi32(a, n); }
@@ -32,6 +42,8 @@ struct TAvx2 {
   template <int n> static R Sll16(R a) { return _mm256_slli_epi16(a, n); }
   static R Add16(R a, R b) { return _mm256_add_epi16(a, b); }
   static R Sub16(R a, R b) { return _mm256_sub_epi16(a, b); }
+  static R SubSat16(R a, R b) { return _mm256_subs_epu16(a, b); }
+  static R Sub32(R a, R b) { return _mm256_sub_epi32(a, b); }
   static R Mul16(R a, R b) { return _mm256_mullo_epi16(a, b); }
   static R UnpackLo8(R a, R b) { return _mm256_unpacklo_epi8(a, b); }
   static R UnpackHi8(R a, R b) { return _mm256_unpackhi_epi8(a, b); }
