@@ -1,7 +1,7 @@
 // Side-by-side timing of the pixel routines against their peers on one 1920 x 1080 picture:
 // blends against pixman's OVER, copies against memcpy, fills and alpha writes against memset.
 // Prints "<case> <ours ns/pixel> <peer ns/pixel> <ours/peer>" per case; which realisation ran
-// goes to stderr. Options: --reps N (default 25). New cases are rows of the case table.
+// goes to stderr. Options: --reps N (default 60). New cases are rows of the case table.
 #include <pixman.h>
 
 #include <algorithm>
@@ -87,7 +87,7 @@ const char* ImplName(TQelFxPixelImpl impl) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int reps = 25;
+  int reps = 60;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--reps") == 0 && i + 1 < argc) {
       reps = std::max(1, std::atoi(argv[++i]));
