@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "TempDir.h"
+
 namespace stringlist_test {
 
 std::vector<String> Entries(const TStrings& list) {
@@ -328,4 +330,19 @@ TEST(StringList, StreamsAsUtf8TextAndSkipsAByteOrderMark) {
   TStringStream withMark("\xEF\xBB\xBFone\r\ntwo");
   back.LoadFromStream(&withMark);
   EXPECT_EQ((std::vector<String>{"one", "two"}), Entries(back));
+}
+
+class StringListFileTest : public TempDirTest {};
+
+TEST_F(StringListFileTest, FilesRoundTripAndMissingFilesAreNamed) {
+  TStringList list;
+  Fill(list, {"[section]", "key=value", ""});
+  String name = PathOf("list.txt");
+  list.SaveToFile(name);
+  TStringList back;
+  back.LoadFromFile(name);
+  EXPECT_TRUE(back.Equals(&list));
+  ExpectError<EFOpenError>([&] { back.LoadFromFile(PathOf("none.txt")); },
+                           "Cannot open file \"" + PathOf("none.txt") + "\". No such file or directory");
+  EXPECT_TRUE(back.Equals(&list)) << "a failed load leaves the list";
 }
