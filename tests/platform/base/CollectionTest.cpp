@@ -191,4 +191,6 @@ TEST(Collection, AnItemClassThatIsNoCollectionItemIsRefused) {
   TCollection wrong(TOwnerThing::StaticClass());
   EXPECT_THROW(wrong.Add(), EInvalidOperation);
   EXPECT_EQ(0, wrong.Count());
+  TCollection classless(nullptr);
+  EXPECT_THROW(classless.Add(), EInvalidOperation);
 }
