@@ -142,6 +142,7 @@ void TWriter::WriteSubObject(TPersistent* Sub, const String& Name) {
     ~DepthGuard() { --d; }
   } guard{++FDepth};
   if (auto* collection = dynamic_cast<TCollection*>(Sub)) {
+    if (collection->Count() == 0) return;  // an empty collection is the default
     FOut += Indent() + Name + " = <";
     String saved = FPrefix;
     FPrefix.clear();
