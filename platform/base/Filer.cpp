@@ -115,7 +115,8 @@ String QuoteString(const String& s, const String& continuation) {
     char c = s[i];
     if (run >= lineLength && !IsContinuationByte(c)) {
       if (inQuote) out += '\'';
-      out += " +" + continuation;
+      out += " +";
+      out += continuation;
       inQuote = false;
       run = 0;
     }
@@ -157,7 +158,7 @@ void TWriter::WriteFloat(double Value) {
   WriteValue(String(buf, res.ptr));
 }
 
-void TWriter::WriteString(const String& Value) { WriteValue(QuoteString(Value, "\n" + Indent(2))); }
+void TWriter::WriteString(const String& Value) { WriteValue(QuoteString(Value, '\n' + Indent(2))); }
 
 void TWriter::WriteIdent(const String& Value) { WriteValue(Value); }
 

@@ -44,7 +44,8 @@ class TFormParser {
     String name = ExpectIdent(what);
     while (FLex.IsChar('.')) {
       FLex.Next();
-      name += "." + ExpectIdent("Identifier");
+      name += '.';
+      name += ExpectIdent("Identifier");
     }
     return name;
   }

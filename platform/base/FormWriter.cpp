@@ -148,7 +148,7 @@ void TWriter::WriteSubObject(TPersistent* Sub, const String& Name) {
     FPrefix.clear();
     ++FIndent;
     for (int i = 0; i < collection->Count(); ++i) {
-      FOut += "\n" + Indent() + "item\n";
+      FOut += '\n' + Indent() + "item\n";
       ++FIndent;
       WriteProperties(collection->Items(i));
       --FIndent;
