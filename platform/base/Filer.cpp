@@ -155,7 +155,10 @@ void TWriter::WriteFloat(double Value) {
   if (!std::isfinite(Value)) throw EWriteError("Cannot write an infinite or undefined floating point value");
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, Value);
-  WriteValue(String(buf, res.ptr));
+  String text(buf, res.ptr);
+  // Shortest text that reads back to the same double; a point keeps it a float (-0.0 too).
+  if (text.find_first_of(".e") == String::npos) text += ".0";
+  WriteValue(text);
 }
 
 void TWriter::WriteString(const String& Value) { WriteValue(QuoteString(Value, '\n' + Indent(2))); }

@@ -133,8 +133,9 @@ class TFormParser {
       FLex.Next();
       while (!FLex.IsChar(')')) {
         if (FLex.Token() == ftEnd) FLex.Error("')' expected");
-        if (FLex.IsChar('(') || FLex.IsChar('<')) FLex.Error("Invalid list element");
-        v.Items.push_back(ParseValue(depth));
+        if (FLex.IsChar('<')) FLex.Error("Invalid list element");
+        if (FLex.IsChar('(')) CheckDepth(depth + 1);
+        v.Items.push_back(ParseValue(depth + 1));
       }
       FLex.Next();
     } else if (FLex.IsChar('<')) {

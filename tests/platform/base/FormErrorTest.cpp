@@ -106,22 +106,24 @@ TEST(FormErrors, EachFaultNamesItsLineAndLeavesTheRootAsItWas) {
 }
 
 TEST(FormErrors, DeepNestingIsRefusedWithoutRecursingFurther) {
-  String text;
-  for (int i = 0; i < 100000; ++i) text += "object A: TSampleRec\n";
-  EXPECT_THROW(
-      {
-        TSampleForm form(nullptr);
-        ReadComponentFromText(text, &form);
-      },
-      EParserError);
-  String items = "object F: TSampleForm\n  object A: TSampleRec\n";
-  for (int i = 0; i < 100000; ++i) items += "Items = < item ";
-  try {
-    TSampleForm form(nullptr);
-    ReadComponentFromText(items, &form);
-    FAIL();
-  } catch (const EParserError& e) {
-    EXPECT_EQ(e.Message(), "Line 3: Nesting deeper than 64 levels");
+  struct Deep {
+    const char* start;
+    const char* repeated;
+    const char* message;
+  };
+  const String head = "object F: TSampleForm\n  object A: TSampleRec\n    Extra = ";
+  for (const Deep& d : {Deep{"", "object A: TSampleRec\n", "Line 65: Nesting deeper than 64 levels"},
+                        Deep{head.c_str(), "(", "Line 3: Nesting deeper than 64 levels"},
+                        Deep{head.c_str(), "< item Items = ", "Line 3: Nesting deeper than 64 levels"}}) {
+    String text = d.start;
+    for (int i = 0; i < 100000; ++i) text += d.repeated;
+    try {
+      TSampleForm form(nullptr);
+      ReadComponentFromText(text, &form);
+      ADD_FAILURE() << d.repeated;
+    } catch (const EParserError& e) {
+      EXPECT_EQ(e.Message(), d.message);
+    }
   }
 }
 

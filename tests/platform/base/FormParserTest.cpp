@@ -15,7 +15,7 @@ TEST(FormParser, ValueNotations) {
       "  F = -0.25\n"
       "  G = Owner.Child\n"
       "  H = [ ]\n"
-      "  I = ( 1 'two' three )\n"
+      "  I = ( 1 'two' three ( 4 ) )\n"
       "  J = {}\n"
       "  K = <>\n"
       "  object TUnnamed [2]\n"
@@ -38,7 +38,8 @@ TEST(FormParser, ValueNotations) {
   EXPECT_EQ(p[6].Value.Text, "Owner.Child");
   EXPECT_EQ(p[7].Value.Kind, TFormValue::vkSet);
   EXPECT_TRUE(p[7].Value.Names.empty());
-  ASSERT_EQ(p[8].Value.Items.size(), 3u);
+  ASSERT_EQ(p[8].Value.Items.size(), 4u);
+  EXPECT_EQ(p[8].Value.Items[3].Items.at(0).Integer, 4);
   EXPECT_EQ(p[8].Value.Items[1].Text, "two");
   EXPECT_EQ(p[8].Value.Items[2].Kind, TFormValue::vkIdent);
   EXPECT_EQ(p[9].Value.Kind, TFormValue::vkBinary);

@@ -128,7 +128,7 @@ TEST_F(FormStream, DefaultsAreNotWritten) {
   rec->SetScale(0);
   rec->SetColor(-5);
   EXPECT_EQ(WriteComponentToText(&form),
-            "object Form1: TSampleForm\n  object Rec1: TSampleRec\n    Scale = 0\n    Color = -5\n"
+            "object Form1: TSampleForm\n  object Rec1: TSampleRec\n    Scale = 0.0\n    Color = -5\n"
             "    Anchors = []\n  end\nend\n");
 }
 
