@@ -10,6 +10,9 @@ class TObject;
 class TComponent;
 class TCollection;
 struct TClassInfo;
+struct TPublishedInfo;
+template <class T>
+class TPublisher;
 
 // A class reference: designates a class; compare with ==, test with InheritsFrom.
 using TClass = const TClassInfo*;
@@ -21,6 +24,9 @@ struct TClassInfo {
   // class's constructor takes: the owner of a component, the collection of a collection item,
   // nothing for other classes.
   TObject* (*Construct)(TObject* arg);
+  // Fills the table of the class's own published properties and methods (null: none); run
+  // once, on the first look at the table (PropertyInfo.h).
+  void (*Publish)(TPublishedInfo& info);
 
   String ClassName() const { return Name; }
   bool InheritsFrom(TClass other) const;
@@ -76,20 +82,23 @@ constexpr auto ConstructorOf() -> TObject* (*)(TObject*) {
 
 }  // namespace sk_detail
 
-// In a class body: declares the class information members.
-#define SK_CLASS(T, Parent)              \
- public:                                 \
-  using inherited = Parent;              \
-  static TClass StaticClass();           \
-  TClass ClassType() const override;     \
-                                         \
+// In a class body: declares the class information members, and the member that SK_PUBLISH
+// defines (a member, so the published list may name private getters, setters and fields).
+#define SK_CLASS(T, Parent)                                \
+ public:                                                   \
+  using inherited = Parent;                                \
+  static TClass StaticClass();                             \
+  TClass ClassType() const override;                       \
+  template <class SkSelf>                                  \
+  static void SkPublishBody(TPublisher<SkSelf>& p);        \
+                                                           \
  private:
 
 // In the class's source file: defines them.
 #define SK_CLASS_IMPL(T)                                                                 \
   TClass T::StaticClass() {                                                              \
     static const TClassInfo info{#T, T::inherited::StaticClass(),                       \
-                                 sk_detail::ConstructorOf<T>()};                         \
+                                 sk_detail::ConstructorOf<T>(), nullptr};                \
     return &info;                                                                        \
   }                                                                                      \
   TClass T::ClassType() const { return StaticClass(); }
