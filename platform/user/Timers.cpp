@@ -1,0 +1,125 @@
+// The timer table and the making of WM_TIMER messages from it.
+#include "platform/user/Timers.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/kernel/Clock.h"
+#include "platform/kernel/LastError.h"
+#include "platform/user/QueueInternal.h"
+#include "platform/user/WindowTable.h"
+
+namespace sk_user {
+namespace {
+
+constexpr std::size_t kMaxTimers = 10000;
+constexpr std::int64_t kNsPerMs = 1000000;
+
+struct TTimerEntry {
+  HWND Window;
+  UINT_PTR Id = 0;
+  std::int64_t PeriodNs = 0;
+  std::int64_t DueNs = 0;
+  TIMERPROC Proc = nullptr;
+};
+
+struct TTimerTable {
+  std::vector<TTimerEntry> Entries;  // in order of creation: the tie-break for equal due times
+  UINT_PTR NextThreadId = 1;
+};
+
+TTimerTable& Timers() {
+  static TTimerTable table;
+  return table;
+}
+
+TTimerEntry* Find(HWND hwnd, UINT_PTR id) {
+  for (TTimerEntry& e : Timers().Entries)
+    if (e.Window == hwnd && e.Id == id) return &e;
+  return nullptr;
+}
+
+UINT_PTR FreshThreadTimerId() {
+  TTimerTable& t = Timers();
+  while (t.NextThreadId == 0 || Find(HWND(), t.NextThreadId)) ++t.NextThreadId;
+  return t.NextThreadId++;
+}
+
+}  // namespace
+
+std::int64_t NextTimerDueNs() {
+  std::int64_t due = -1;
+  for (const TTimerEntry& e : Timers().Entries)
+    if (due < 0 || e.DueNs < due) due = e.DueNs;
+  return due;
+}
+
+bool TakeDueTimer(MSG& msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
+  std::int64_t now = ClockNowNs();
+  TTimerEntry* best = nullptr;
+  for (TTimerEntry& e : Timers().Entries) {
+    if (e.DueNs > now || (best && e.DueNs >= best->DueNs)) continue;
+    MSG candidate;
+    candidate.hwnd = e.Window;
+    candidate.message = WM_TIMER;
+    if (PassesFilter(candidate, filter, filterMin, filterMax)) best = &e;
+  }
+  if (!best) return false;
+  msg = MSG();
+  msg.hwnd = best->Window;
+  msg.message = WM_TIMER;
+  msg.wParam = best->Id;
+  msg.lParam = reinterpret_cast<LPARAM>(best->Proc);
+  msg.time = GetTickCount();
+  if (remove) {
+    best->DueNs += best->PeriodNs;
+    if (best->DueNs <= now)  // the loop was late: skip the missed ticks
+      best->DueNs += ((now - best->DueNs) / best->PeriodNs + 1) * best->PeriodNs;
+  }
+  return true;
+}
+
+TIMERPROC FindTimerProc(HWND hwnd, UINT_PTR id) {
+  TTimerEntry* e = Find(hwnd, id);
+  return e ? e->Proc : nullptr;
+}
+
+void ForgetWindowTimers(HWND hwnd) {
+  auto& entries = Timers().Entries;
+  entries.erase(std::remove_if(entries.begin(), entries.end(),
+                               [&](const TTimerEntry& e) { return e.Window == hwnd; }),
+                entries.end());
+}
+
+}  // namespace sk_user
+
+using namespace sk_user;
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC callback) {
+  if (hwnd && !FindWindowObject(hwnd)) return 0;
+  elapseMs = std::clamp(elapseMs, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
+  if (!hwnd && (id == 0 || !Find(HWND(), id))) id = FreshThreadTimerId();
+  TTimerEntry* e = Find(hwnd, id);
+  if (!e) {
+    if (Timers().Entries.size() >= kMaxTimers) {
+      SetLastError(ERROR_NO_SYSTEM_RESOURCES);
+      return 0;
+    }
+    e = &Timers().Entries.emplace_back();
+    e->Window = hwnd;
+    e->Id = id;
+  }
+  e->PeriodNs = static_cast<std::int64_t>(elapseMs) * kNsPerMs;
+  e->DueNs = ClockNowNs() + e->PeriodNs;
+  e->Proc = callback;
+  return id ? id : 1;
+}
+
+BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+  auto& entries = Timers().Entries;
+  auto it = std::find_if(entries.begin(), entries.end(),
+                         [&](const TTimerEntry& e) { return e.Window == hwnd && e.Id == id; });
+  if (it == entries.end()) return FALSE;
+  entries.erase(it);
+  return TRUE;
+}
