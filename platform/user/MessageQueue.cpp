@@ -51,7 +51,7 @@ bool TakeFrom(std::deque<MSG>& list, MSG& msg, HWND filter, UINT filterMin, UINT
 
 bool TakeQuit(MSG& msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
   TQueue& q = Queue();
-  if (!q.QuitPending) return false;
+  if (!q.QuitPending || !q.Posted.empty()) return false;  // quit only once nothing else is posted
   MSG quit = MakeMessage(HWND(), WM_QUIT, static_cast<WPARAM>(q.QuitCode), 0);
   if (!PassesFilter(quit, filter, filterMin, filterMax)) return false;
   msg = quit;
@@ -81,7 +81,7 @@ void WaitFor(HWND filter, UINT filterMin, UINT filterMax) {
   if (Peek(msg, filter, filterMin, filterMax, false)) return;
   TQueue& q = Queue();
   TClockSource& clock = Clock();
-  std::int64_t due = NextTimerDueNs();
+  std::int64_t due = NextTimerDueNs(filter, filterMin, filterMax);
   if (clock.IsVirtual()) {
     // Virtual time: jump to the next due timer instead of sleeping.
     if (due >= 0) {

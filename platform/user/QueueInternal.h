@@ -9,8 +9,9 @@ namespace sk_user {
 
 // Whether a message passes a retrieval filter (see PeekMessage).
 bool PassesFilter(const MSG& msg, HWND filter, UINT filterMin, UINT filterMax);
-// The earliest due time of any timer in clock nanoseconds, or -1 when there is no timer.
-std::int64_t NextTimerDueNs();
+// The earliest due time, in clock nanoseconds, of the timers whose messages pass the filter;
+// -1 when there is none.
+std::int64_t NextTimerDueNs(HWND filter, UINT filterMin, UINT filterMax);
 // Makes the WM_TIMER of the due timer (earliest first) that passes the filter; with remove,
 // the timer's schedule moves on.
 bool TakeDueTimer(MSG& msg, HWND filter, UINT filterMin, UINT filterMax, bool remove);

@@ -47,10 +47,21 @@ UINT_PTR FreshThreadTimerId() {
 
 }  // namespace
 
-std::int64_t NextTimerDueNs() {
+namespace {
+
+bool Passes(const TTimerEntry& e, HWND filter, UINT filterMin, UINT filterMax) {
+  MSG msg;
+  msg.hwnd = e.Window;
+  msg.message = WM_TIMER;
+  return PassesFilter(msg, filter, filterMin, filterMax);
+}
+
+}  // namespace
+
+std::int64_t NextTimerDueNs(HWND filter, UINT filterMin, UINT filterMax) {
   std::int64_t due = -1;
   for (const TTimerEntry& e : Timers().Entries)
-    if (due < 0 || e.DueNs < due) due = e.DueNs;
+    if ((due < 0 || e.DueNs < due) && Passes(e, filter, filterMin, filterMax)) due = e.DueNs;
   return due;
 }
 
@@ -59,10 +70,7 @@ bool TakeDueTimer(MSG& msg, HWND filter, UINT filterMin, UINT filterMax, bool re
   TTimerEntry* best = nullptr;
   for (TTimerEntry& e : Timers().Entries) {
     if (e.DueNs > now || (best && e.DueNs >= best->DueNs)) continue;
-    MSG candidate;
-    candidate.hwnd = e.Window;
-    candidate.message = WM_TIMER;
-    if (PassesFilter(candidate, filter, filterMin, filterMax)) best = &e;
+    if (Passes(e, filter, filterMin, filterMax)) best = &e;
   }
   if (!best) return false;
   msg = MSG();
