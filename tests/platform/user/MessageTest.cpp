@@ -6,6 +6,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/EventSource.h"
+#include "platform/user/Timers.h"
 #include "platform/user/UtilityWindows.h"
 
 using namespace test_user;
@@ -162,6 +163,37 @@ TEST_F(Messages, WaitingForWhatCanNeverArriveRaises) {
   PostMessage(HWND(), WM_USER, 0, 0);
   WaitMessage();  // returns at once: something is queued
   EXPECT_EQ(Drain(), (std::vector<UINT>{WM_USER}));
+}
+
+}  // namespace
+
+namespace {
+
+// Under the real clock a wait is bounded by the next due timer and then really passes.
+struct TTimeoutRecorder : TEventSource {
+  std::vector<std::int64_t> Timeouts;
+  void Pump() override {}
+  bool Wait(std::int64_t timeoutNs) override {
+    Timeouts.push_back(timeoutNs);
+    Clock().PassNs(timeoutNs);
+    return true;
+  }
+};
+
+TEST_F(Messages, RealClockWaitsAreBoundedByTheNextTimer) {
+  HWND w = MakeWindow(WS_POPUP);
+  SetTimer(w, 1, 30, nullptr);
+  MSG msg;
+  ASSERT_EQ(GetMessage(&msg, HWND(), 0, 0), 1);  // sleeps until the timer is due
+  EXPECT_EQ(msg.message, WM_TIMER);
+  TTimeoutRecorder source;
+  SetEventSource(&source);
+  ASSERT_EQ(GetMessage(&msg, HWND(), 0, 0), 1);
+  SetEventSource(nullptr);
+  EXPECT_EQ(msg.message, WM_TIMER);
+  ASSERT_FALSE(source.Timeouts.empty());
+  EXPECT_GE(source.Timeouts.front(), 0);
+  EXPECT_LE(source.Timeouts.front(), 30 * 1000000LL);
 }
 
 }  // namespace
