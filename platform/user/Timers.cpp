@@ -2,7 +2,7 @@
 #include "platform/user/Timers.h"
 
 #include <algorithm>
-#include <vector>
+#include <map>
 
 #include "platform/kernel/Clock.h"
 #include "platform/kernel/LastError.h"
@@ -21,11 +21,15 @@ struct TTimerEntry {
   std::int64_t PeriodNs = 0;
   std::int64_t DueNs = 0;
   TIMERPROC Proc = nullptr;
+  std::uint64_t Sequence = 0;  // order of creation: the tie-break for equal due times
 };
 
+using TTimerKey = std::pair<std::uint32_t, UINT_PTR>;  // window handle value, identifier
+
 struct TTimerTable {
-  std::vector<TTimerEntry> Entries;  // in order of creation: the tie-break for equal due times
+  std::map<TTimerKey, TTimerEntry> Entries;
   UINT_PTR NextThreadId = 1;
+  std::uint64_t NextSequence = 0;
 };
 
 TTimerTable& Timers() {
@@ -34,9 +38,8 @@ TTimerTable& Timers() {
 }
 
 TTimerEntry* Find(HWND hwnd, UINT_PTR id) {
-  for (TTimerEntry& e : Timers().Entries)
-    if (e.Window == hwnd && e.Id == id) return &e;
-  return nullptr;
+  auto it = Timers().Entries.find({hwnd.Value, id});
+  return it == Timers().Entries.end() ? nullptr : &it->second;
 }
 
 UINT_PTR FreshThreadTimerId() {
@@ -60,7 +63,7 @@ bool Passes(const TTimerEntry& e, HWND filter, UINT filterMin, UINT filterMax) {
 
 std::int64_t NextTimerDueNs(HWND filter, UINT filterMin, UINT filterMax) {
   std::int64_t due = -1;
-  for (const TTimerEntry& e : Timers().Entries)
+  for (const auto& [key, e] : Timers().Entries)
     if ((due < 0 || e.DueNs < due) && Passes(e, filter, filterMin, filterMax)) due = e.DueNs;
   return due;
 }
@@ -68,8 +71,10 @@ std::int64_t NextTimerDueNs(HWND filter, UINT filterMin, UINT filterMax) {
 bool TakeDueTimer(MSG& msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
   std::int64_t now = ClockNowNs();
   TTimerEntry* best = nullptr;
-  for (TTimerEntry& e : Timers().Entries) {
-    if (e.DueNs > now || (best && e.DueNs >= best->DueNs)) continue;
+  for (auto& [key, e] : Timers().Entries) {
+    if (e.DueNs > now ||
+        (best && (e.DueNs > best->DueNs || (e.DueNs == best->DueNs && e.Sequence > best->Sequence))))
+      continue;
     if (Passes(e, filter, filterMin, filterMax)) best = &e;
   }
   if (!best) return false;
@@ -94,9 +99,7 @@ TIMERPROC FindTimerProc(HWND hwnd, UINT_PTR id) {
 
 void ForgetWindowTimers(HWND hwnd) {
   auto& entries = Timers().Entries;
-  entries.erase(std::remove_if(entries.begin(), entries.end(),
-                               [&](const TTimerEntry& e) { return e.Window == hwnd; }),
-                entries.end());
+  entries.erase(entries.lower_bound({hwnd.Value, 0}), entries.lower_bound({hwnd.Value + 1, 0}));
 }
 
 }  // namespace sk_user
@@ -113,9 +116,10 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC callback) {
       SetLastError(ERROR_NO_SYSTEM_RESOURCES);
       return 0;
     }
-    e = &Timers().Entries.emplace_back();
+    e = &Timers().Entries[{hwnd.Value, id}];
     e->Window = hwnd;
     e->Id = id;
+    e->Sequence = Timers().NextSequence++;
   }
   e->PeriodNs = static_cast<std::int64_t>(elapseMs) * kNsPerMs;
   e->DueNs = ClockNowNs() + e->PeriodNs;
@@ -124,10 +128,5 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC callback) {
 }
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
-  auto& entries = Timers().Entries;
-  auto it = std::find_if(entries.begin(), entries.end(),
-                         [&](const TTimerEntry& e) { return e.Window == hwnd && e.Id == id; });
-  if (it == entries.end()) return FALSE;
-  entries.erase(it);
-  return TRUE;
+  return Timers().Entries.erase({hwnd.Value, id}) ? TRUE : FALSE;
 }

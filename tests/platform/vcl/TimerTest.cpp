@@ -2,6 +2,7 @@
 // the platform timer.
 #include "AppFixture.h"
 #include "platform/base/PropertyInfo.h"
+#include "platform/user/Timers.h"
 #include "platform/vcl/Timer.h"
 
 namespace {
@@ -52,6 +53,22 @@ TEST_F(Timer, TimersOwnedByAComponentStopWithIt) {
   AdvanceVirtualClock(100);
   Application->ProcessMessages();
   EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(Timer, ARefusedPlatformTimerRaises) {
+  std::vector<UINT_PTR> taken;
+  while (UINT_PTR id = SetTimer(HWND(), 0, 1000, nullptr)) taken.push_back(id);
+  ASSERT_FALSE(taken.empty());
+  TTimer timer(nullptr);
+  try {
+    timer.SetOnTimer([](TObject*) {});
+    FAIL() << "the timer was made";
+  } catch (EOutOfResources& e) {
+    EXPECT_EQ(e.Message(), "Not enough timers available");
+  }
+  KillTimer(HWND(), taken.back());
+  timer.SetInterval(10);  // one free again
+  for (UINT_PTR id : taken) KillTimer(HWND(), id);
 }
 
 }  // namespace
