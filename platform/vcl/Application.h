@@ -25,7 +25,10 @@ class TApplication : public TComponent {
 
   // Handles every pending message, due timers included, then returns.
   void ProcessMessages();
-  // Handles one message; when there is none, runs the idle event and waits for one.
+  // Handles one message; when there is none, runs the idle event and waits for one. A loop
+  // that blocks until timer ticks end it (`while (running) Application->HandleMessage();`)
+  // thus sleeps between ticks, and under the virtual clock jumps from tick to tick. A loop of
+  // bare ProcessMessages calls never waits: under the virtual clock it must step time itself.
   void HandleMessage();
   // Handles messages until Terminate or a WM_QUIT.
   void Run();
