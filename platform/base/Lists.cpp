@@ -8,8 +8,6 @@
 SK_CLASS_IMPL(TList)
 SK_CLASS_IMPL(TObjectList)
 
-TList::~TList() { TList::Clear(); }
-
 void TList::Error(const char* Msg, int Data) { throw EListError(Format(Msg, Data)); }
 
 void TList::CheckIndex(int Index) const {
@@ -102,13 +100,7 @@ void TList::Move(int CurIndex, int NewIndex) {
   if (CurIndex == NewIndex) return;
   CheckIndex(CurIndex);
   CheckIndex(NewIndex);
-  auto cur = FList.begin() + CurIndex;
-  auto dst = FList.begin() + NewIndex;
-  if (CurIndex < NewIndex) {
-    std::rotate(cur, cur + 1, dst + 1);
-  } else {
-    std::rotate(dst, cur, cur + 1);
-  }
+  MoveEntry(FList, CurIndex, NewIndex);
 }
 
 void TList::Sort(const TListSortCompare& Compare) {
@@ -121,6 +113,6 @@ void TList::Pack() { std::erase(FList, nullptr); }
 TObjectList::~TObjectList() { Clear(); }
 
 void TObjectList::Notify(void* Ptr, TListNotification Action) {
-  if (FOwnsObjects && Action == lnDeleted) delete static_cast<TObject*>(Ptr);
   TList::Notify(Ptr, Action);
+  if (FOwnsObjects && Action == lnDeleted) delete static_cast<TObject*>(Ptr);
 }

@@ -2,10 +2,23 @@
 // which can own (and free) the objects it holds.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "platform/base/Object.h"
+
+// Moves v[from] to index to, shifting the entries between; both indexes must be valid.
+template <class Vector>
+void MoveEntry(Vector& v, int from, int to) {
+  auto cur = v.begin() + from;
+  auto dst = v.begin() + to;
+  if (from < to) {
+    std::rotate(cur, cur + 1, dst + 1);
+  } else if (to < from) {
+    std::rotate(dst, cur, cur + 1);
+  }
+}
 
 enum TListNotification { lnAdded, lnExtracted, lnDeleted };
 
@@ -16,9 +29,9 @@ class TList : public TObject {
   SK_CLASS(TList, TObject)
  public:
   TList() = default;
-  // Runs TList's own Clear; a derived list that owns its items clears them in its own
-  // destructor, since the base destructor no longer reaches the override.
-  ~TList() override;
+  // Announces nothing: a derived list that owns its items calls Clear in its own destructor,
+  // since the base destructor no longer reaches its Notify.
+  ~TList() override = default;
 
   int Add(void* Item);
   void Insert(int Index, void* Item);

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/Lists.h"
 #include "platform/base/StringList.h"
 #include "platform/base/StrUtils.h"
 
@@ -136,20 +137,18 @@ void TStringList::Move(int CurIndex, int NewIndex) {
   CheckIndex(NewIndex);
   if (CurIndex == NewIndex) return;
   Changing();
-  auto cur = FList.begin() + CurIndex;
-  auto dst = FList.begin() + NewIndex;
-  if (CurIndex < NewIndex) {
-    std::rotate(cur, cur + 1, dst + 1);
-  } else {
-    std::rotate(dst, cur, cur + 1);
-  }
+  MoveEntry(FList, CurIndex, NewIndex);
   Changed();
 }
 
 int TStringList::IndexOf(const String& S) const {
-  if (!FSorted) return TStrings::IndexOf(S);
   int index = 0;
-  return Find(S, index) ? index : -1;
+  if (FSorted) return Find(S, index) ? index : -1;
+  for (const auto& item : FList) {
+    if (CompareStrings(item.FString, S) == 0) return index;
+    ++index;
+  }
+  return -1;
 }
 
 bool TStringList::Find(const String& S, int& Index) const {
