@@ -72,7 +72,9 @@ TEST_F(WindowTree, SetParentMovesTheSubtreeAndRefusesCycles) {
   // A child cannot be rescued from a parent that is being destroyed.
   HWND rescued;
   HWND doomed = MakeWindow(WS_POPUP, HWND(), [&](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
-    if (msg == WM_DESTROY) EXPECT_EQ(SetParent(rescued, p1), HWND());
+    if (msg == WM_DESTROY) {
+      EXPECT_EQ(SetParent(rescued, p1), HWND());
+    }
     return std::nullopt;
   });
   rescued = MakeWindow(WS_CHILD, doomed);
