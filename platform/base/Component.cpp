@@ -6,7 +6,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ident.h"
 #include "platform/base/StrUtils.h"
-#include "platform/base/PropertyInfo.h"
+#include "platform/base/Publisher.h"
 
 SK_PUBLISH(TComponent) {
   p.String("Name", &T::Name, &T::SetName).Stored(false);  // written in the object line

@@ -3,6 +3,7 @@
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormReader.h"
+#include "platform/base/FormWriter.h"
 #include "tests/platform/base/FormSample.h"
 
 #include <gtest/gtest.h>
@@ -140,4 +141,27 @@ TEST(FormErrors, CreatingARootLeavesNothingBehindOnFailure) {
   } catch (const EClassNotFound& e) {
     EXPECT_EQ(e.Message(), "Line 1: Class TUnknownForm not found");
   }
+}
+
+namespace {
+// Lists itself as its own child.
+class TLoop : public TComponent {
+  SK_CLASS(TLoop, TComponent)
+ public:
+  using TComponent::TComponent;
+  void GetChildren(TGetChildProc Proc, TComponent*) override { Proc(this); }
+};
+SK_CLASS_IMPL(TLoop)
+}  // namespace
+
+TEST(FormErrors, WritingStopsAtTheNestingLimit) {
+  TLoop loop(nullptr);
+  loop.SetName("L");
+  try {
+    WriteComponentToText(&loop);
+    FAIL();
+  } catch (const EWriteError& e) {
+    EXPECT_EQ(e.Message(), "L nests deeper than 64 levels");
+  }
+  EXPECT_FALSE(loop.ComponentState().Contains(csWriting));
 }
