@@ -151,6 +151,21 @@ TEST_F(ApplicationLoop, QuitMessagesEndRunAndWaitingForNothingRaises) {
   EXPECT_THROW(Application->HandleMessage(), EInvalidOperation);
 }
 
+TEST_F(ApplicationLoop, AnIdleHandlerThatIsNotDoneKeepsTheLoopFromWaiting) {
+  int idles = 0;
+  Application->SetOnIdle([&](TObject* sender, bool& done) {
+    EXPECT_EQ(sender, Application);
+    done = ++idles >= 3;
+    if (done) PostMessage(HWND(), WM_USER, 0, 0);
+  });
+  Application->HandleMessage();  // idle, not done: returns at once
+  Application->HandleMessage();
+  EXPECT_EQ(idles, 2);
+  Application->HandleMessage();  // done: waits, and a message is there
+  EXPECT_EQ(idles, 3);
+  EXPECT_EQ(Elapsed(), 0u);
+}
+
 TEST_F(ApplicationLoop, IdentityAndLifetime) {
   EXPECT_TRUE(IsWindow(Application->Handle()));
   EXPECT_FALSE(IsWindowVisible(Application->Handle()));
