@@ -3,6 +3,7 @@
 #include "platform/gdi/GdiBlit.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -219,7 +220,15 @@ void WriteRow(TSurface& s, int x, int y, int len, const DWORD* values) {
   for (int k = 0; k < len; ++k) SurfaceWrite(s, x + k, y, values[k]);
 }
 
+bool& FastPathSwitch() {
+  static bool on = std::getenv("SHIMMER_PLAIN_PIXELS") == nullptr;
+  return on;
+}
+
 }  // namespace
+
+bool BlitFastPaths() { return FastPathSwitch(); }
+void SetBlitFastPaths(bool on) { FastPathSwitch() = on; }
 
 bool RunBlit(const TBlitJob& job) {
   TSurface* dst = DCSurface(*job.Dst);
@@ -247,7 +256,7 @@ bool RunBlit(const TBlitJob& job) {
   const TSurface* src = usesSource ? DetachOverlap(job.Src, *dst, srcRect, copy) : nullptr;
   bool oneToOne = src && srcRect.Width() == job.DstRect.Width() &&
                   srcRect.Height() == job.DstRect.Height() && !job.MirrorX && !job.MirrorY;
-  bool plain = code == 0xCC && !job.Mask && !job.UseKey;
+  bool plain = code == 0xCC && !job.Mask && !job.UseKey && BlitFastPaths();
   if (plain && oneToOne && SameLayout(*src, *dst)) {
     CopyRows(job.DstRect, srcRect, *dst, *src, clip);
     return true;
@@ -274,7 +283,8 @@ bool RunBlit(const TBlitJob& job) {
 
   bool usesDest = RopUsesDest(code) || (job.Mask && RopUsesDest(backCode)) || job.UseKey;
   // 32-bit to 32-bit without keys or box filters: source values are the raw pixels.
-  bool rawSource = src && src->BitsPerPixel == 32 && dst->BitsPerPixel == 32 && !job.UseKey && !average;
+  bool rawSource = src && src->BitsPerPixel == 32 && dst->BitsPerPixel == 32 && !job.UseKey && !average &&
+                   BlitFastPaths();
   std::optional<TConverter> convert;
   if (src) convert.emplace(*src, *dst, *job.Dst, job.SrcBkColor);
   DWORD mask = ResultMask(*dst, RopUsesSource(code));

@@ -24,6 +24,11 @@ struct TBlitJob {
   DWORD BackRop = SRCCOPY;
 };
 
+// The special-case routines (row copies, 32-bit stretching, raw source rows) are on unless the
+// environment variable SHIMMER_PLAIN_PIXELS is set; tests switch them to compare both ways.
+bool BlitFastPaths();
+void SetBlitFastPaths(bool on);
+
 // Runs the transfer inside the DC's effective clip; false when the DC has no surface or the
 // operation needs a source that is missing.
 bool RunBlit(const TBlitJob& job);
