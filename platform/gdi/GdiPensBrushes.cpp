@@ -1,4 +1,5 @@
 // Pens and brushes: creation, GetObject descriptions, and brushes as pattern tiles.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/gdi/Gdi.h"
@@ -20,7 +21,7 @@ HPEN AddPen(int style, int width, COLORREF color, DWORD fullStyle) {
   if ((style & PS_STYLE_MASK) > PS_ALTERNATE) return 0;
   auto pen = std::make_unique<TPenObject>();
   pen->Style = style & PS_STYLE_MASK;
-  pen->Width = width < 1 ? 1 : width;
+  pen->Width = std::clamp(width, 1, GdiCoordLimit);
   pen->Color = color & 0xFFFFFF;
   pen->FullStyle = fullStyle;
   return HPEN(GdiAddObject(std::move(pen)));
