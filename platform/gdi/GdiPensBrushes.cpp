@@ -111,9 +111,14 @@ bool MakePatternTile(const TBrushObject& brush, TDcObject& dc, const TSurface& d
       DWORD fore = ColorToSurfaceValue(dst, brush.Color), back = ColorToSurfaceValue(dst, dc.State.BkColor);
       tile.Width = tile.Height = 8;
       tile.Values.resize(64);
+      bool transparent = dc.State.BkMode == TRANSPARENT;
+      if (transparent) tile.Clear.resize(64);
       for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-          tile.Values[std::size_t(y * 8 + x)] = (HatchRows[brush.Hatch][y] >> (7 - x)) & 1 ? fore : back;
+        for (int x = 0; x < 8; ++x) {
+          bool line = (HatchRows[brush.Hatch][y] >> (7 - x)) & 1;
+          tile.Values[std::size_t(y * 8 + x)] = line ? fore : back;
+          if (transparent) tile.Clear[std::size_t(y * 8 + x)] = !line;
+        }
       return true;
     }
     default: {  // pattern bitmap
