@@ -100,9 +100,16 @@ const TSurface* DetachOverlap(const TSurface* src, const TSurface& dst, TRect& s
   copy.Surface.TopDown = true;
   copy.Storage.assign(std::size_t(copy.Surface.Stride) * std::size_t(area.Height()), 0);
   copy.Surface.Bits = copy.Storage.data();
-  for (int y = 0; y < area.Height(); ++y)
+  for (int y = 0; y < area.Height(); ++y) {
+    if (src->BitsPerPixel >= 8) {
+      std::size_t bytesPerPixel = std::size_t(src->BitsPerPixel / 8);
+      std::memcpy(copy.Surface.Row(y), src->Row(area.Top + y) + std::size_t(area.Left) * bytesPerPixel,
+                  std::size_t(area.Width()) * bytesPerPixel);
+      continue;
+    }
     for (int x = 0; x < area.Width(); ++x)
       SurfaceWrite(copy.Surface, x, y, SurfaceRead(*src, area.Left + x, area.Top + y));
+  }
   OffsetRect(srcRect, -area.Left, -area.Top);
   return &copy.Surface;
 }
