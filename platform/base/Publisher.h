@@ -236,13 +236,11 @@ class TPublisher {
 };
 
 // In the class's source file, in place of SK_CLASS_IMPL(X), followed by the body that
-// publishes: SK_PUBLISH(TFoo) { p.Int("Size", &T::Size, &T::SetSize, 0); }
+// publishes; inside it T is the class: SK_PUBLISH(TFoo) { p.Int("Size", &T::Size, &T::SetSize, 0); }
 #define SK_PUBLISH(X)                                                                      \
-  template <class T>                                                                       \
-  static void SkPublishBody_##X(TPublisher<T>& p);                                         \
   static void SkPublish_##X(TPublishedInfo& info) {                                        \
     TPublisher<X> p(info);                                                                 \
-    SkPublishBody_##X<X>(p);                                                               \
+    X::SkPublishBody<X>(p);                                                                \
   }                                                                                        \
   TClass X::StaticClass() {                                                                \
     static const TClassInfo info{#X, X::inherited::StaticClass(), sk_detail::ConstructorOf<X>(), \
@@ -251,4 +249,4 @@ class TPublisher {
   }                                                                                        \
   TClass X::ClassType() const { return StaticClass(); }                                    \
   template <class T>                                                                       \
-  static void SkPublishBody_##X(TPublisher<T>& p)
+  void X::SkPublishBody(TPublisher<T>& p)

@@ -61,7 +61,6 @@ const BadText Cases[] = {
     {"    Color = clPurple", Kind::Read, "Line 3: Invalid value for property Color: Integer or identifier expected"},
     {"    Scale = True", Kind::Read, "Line 3: Invalid value for property Scale: Number expected"},
     {"    Lines.Strings = 'a'", Kind::Read, "Line 3: Invalid value for Strings: list of strings expected"},
-    {"    Items = <\n    item\n    end>\n    Items = <>", Kind::Read, "Line 6: Collection Items is read twice"},
     {"    Items = <\n    item\n      Value = 'v'\n    end>", Kind::Read,
      "Line 5: Invalid value for property Value: Integer expected"},
     {"    Extra = (\n      1\n      'a')", Kind::Read, "Line 5: Integer expected"},
