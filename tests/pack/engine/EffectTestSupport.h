@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pack/engine/QelFxEffectProcs.h"
+#include "platform/base/MathUtils.h"
 
 inline const TQelFxBuiltinProc& Builtin(const std::string& name) {
   for (const auto& entry : FxBuiltinProcs)
@@ -76,3 +77,11 @@ inline void RefLine(std::vector<BYTE>& m, int w, int h, int x0, int y0, int x1, 
 }
 
 inline int Rnd(long double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// The Smooth value of line i of lines 0 .. n at percent p, written out from the rule.
+inline int RefSmoothValue(int p, int n, int i) {
+  if (p == 100) return 255;
+  const long double s = n == 0 ? 2.0L * p : 2.0L * p / n;
+  const int g = MulDiv(Rnd(2 * p - i * s), 255, 100);
+  return g >= 256 ? 255 : g;
+}

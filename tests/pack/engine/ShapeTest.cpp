@@ -8,13 +8,6 @@
 namespace {
 using TMask = std::vector<BYTE>;
 
-int SmoothValue(int p, int n, int i) {
-  if (p == 100) return 255;
-  const long double s = n == 0 ? 2.0L * p : 2.0L * p / n;
-  const int g = MulDiv(Rnd(2 * p - i * s), 255, 100);
-  return g >= 256 ? 255 : g;
-}
-
 void RefRing(TMask& m, int w, int h, int cx, int cy, int r, int v) {
   auto put = [&](int x, int y) {
     if (x >= 0 && y >= 0 && x < w && y < h) m[y * w + x] = static_cast<BYTE>(v);
@@ -52,7 +45,7 @@ TMask RefCircle(const std::string& name, int w, int h, int p) {
     const bool out = name == "CircleSmoothOut";
     int n = MulDiv(Rnd(Diag(w, h) * (out ? 0.9L : 1.5L)), p, 100);
     for (int i = 0; i <= n; ++i)
-      RefRing(m, w, h, out ? w / 2 : 0, out ? h / 2 : h - 1, i, SmoothValue(p, n, i));
+      RefRing(m, w, h, out ? w / 2 : 0, out ? h / 2 : h - 1, i, RefSmoothValue(p, n, i));
   } else if (name == "CircleSmoothIn") {
     m = RefCircle("CircleSmoothOut", w, h, 100 - p);
     for (BYTE& b : m) b = static_cast<BYTE>(255 - b);
@@ -78,7 +71,7 @@ TMask RefDiamonds(const std::string& name, int w, int h, int p) {
     for (int d = 0; d <= MulDiv(p, s, 100); ++d) RefDiamond(m, w, h, d, v);
   } else if (name == "DiamondSmoothOut") {
     int n = MulDiv(p, Rnd(s * 2.5L), 100) / 2;
-    for (int i = 0; i <= n; ++i) RefDiamond(m, w, h, i, SmoothValue(p, n, i));
+    for (int i = 0; i <= n; ++i) RefDiamond(m, w, h, i, RefSmoothValue(p, n, i));
   } else if (name == "DiamondSmoothIn") {
     m = RefDiamonds("DiamondSmoothOut", w, h, 100 - p);
     for (BYTE& b : m) b = static_cast<BYTE>(255 - b);
@@ -96,8 +89,8 @@ TMask RefRotate(const std::string& name, int w, int h, int p) {
   if (name == "RotateSmooth") {
     int n = MulDiv(2 * (w + h), p, 100);
     for (int i = 0; i <= n; ++i) {
-      if (i < h) RefLine(m, w, h, 0, h - 1, w - 1, h - i, SmoothValue(p, n, i));
-      else RefLine(m, w, h, 0, h - 1, w + h - i, 0, SmoothValue(p, n, i));
+      if (i < h) RefLine(m, w, h, 0, h - 1, w - 1, h - i, RefSmoothValue(p, n, i));
+      else RefLine(m, w, h, 0, h - 1, w + h - i, 0, RefSmoothValue(p, n, i));
     }
   } else {
     int c = MulDiv(w + h, p, 100), v = name == "RotateSlide" ? 255 : MulDiv(p, 255, 100);

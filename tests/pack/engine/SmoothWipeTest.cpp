@@ -6,14 +6,6 @@
 namespace {
 using TMask = std::vector<BYTE>;
 
-// Line i of lines 0 .. n.
-int SmoothValue(int p, int n, int i) {
-  if (p == 100) return 255;
-  const long double s = n == 0 ? 2.0L * p : 2.0L * p / n;
-  const int g = MulDiv(Rnd(2 * p - i * s), 255, 100);
-  return g >= 256 ? 255 : g;
-}
-
 // The diagonal sweeps state their own rule with m = n / 2 lines.
 int SweepValue(int p, int m, int i) {
   if (p == 100) return 255;
@@ -34,16 +26,16 @@ TMask RefSmooth(const std::string& g, int w, int h, int p) {
   const long double diag = std::sqrt((long double)w * w + (long double)h * h);
   if (g == "Diagonal") {
     int n = MulDiv(p, Rnd(diag * 2.5L), 100);
-    for (int i = 0; i <= n; ++i) line(0, Rnd(i * ey), Rnd(i * ex), 0, SmoothValue(p, n, i));
+    for (int i = 0; i <= n; ++i) line(0, Rnd(i * ey), Rnd(i * ex), 0, RefSmoothValue(p, n, i));
   } else if (g == "Down") {
     int n = MulDiv(Rnd(h * 1.5L), p, 100);
-    for (int i = 0; i <= n; ++i) row(i, SmoothValue(p, n, i));
+    for (int i = 0; i <= n; ++i) row(i, RefSmoothValue(p, n, i));
   } else if (g == "In" || g == "Out") {
     int n = MulDiv(Rnd(h * 0.8L), p, 100), mid = h / 2;
     for (int i = 0; i <= n; ++i) {
       if (i > h / 2) continue;
-      if (g == "In") { row(h - 1 - i, SmoothValue(p, n, i)); row(i, SmoothValue(p, n, i)); }
-      else { row(mid - i, SmoothValue(p, n, i)); row(mid + i, SmoothValue(p, n, i)); }
+      if (g == "In") { row(h - 1 - i, RefSmoothValue(p, n, i)); row(i, RefSmoothValue(p, n, i)); }
+      else { row(mid - i, RefSmoothValue(p, n, i)); row(mid + i, RefSmoothValue(p, n, i)); }
     }
   } else if (g == "DiagonalIn" || g == "DiagonalOut") {
     int half = MulDiv(Rnd(diag), p, 100), n = Rnd(2.0L * half);
@@ -61,7 +53,7 @@ TMask RefSmooth(const std::string& g, int w, int h, int p) {
     const bool cross = g == "CrossOut";
     int n = MulDiv(p, Rnd(s * (cross ? 2.5L : 1.6L)), 100) / 2;
     for (int i = 0; i <= n; ++i) {
-      int v = SmoothValue(p, n, i), hx = Rnd(i * ex), hy = Rnd(i * ey);
+      int v = RefSmoothValue(p, n, i), hx = Rnd(i * ex), hy = Rnd(i * ey);
       if (cross) {
         int mid = h / 2, r = w / 2, a = hx / 2, b = hy / 2;
         int pts[13][2] = {{r - a, mid + hy}, {r - a, mid + b}, {r - hx, mid + b}, {r - hx, mid - b},
