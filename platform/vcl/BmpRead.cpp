@@ -155,15 +155,23 @@ void ReadRows(const TByteReader& in, std::size_t at, const TInfo& info, TDib& di
 TDib ReadBody(const TByteReader& in, const TInfo& info, std::size_t pixelAt, std::size_t& rowsEnd) {
   CheckImageSize(info.Width, info.Height, kWhat);
   TDib dib;
-  dib.Allocate(static_cast<int>(info.Width), static_cast<int>(info.Height), info.BitCount);
   std::size_t tableEnd = ReadColorTable(in, info, dib);
   if (pixelAt == 0) pixelAt = tableEnd;
   if (pixelAt > in.Size()) in.Fail("pixel data offset lies outside the file");
-  if (info.Compression == BI_RLE4 || info.Compression == BI_RLE8) {
+  const bool rle = info.Compression == BI_RLE4 || info.Compression == BI_RLE8;
+  // Uncompressed rows must all be present before anything of their size is allocated.
+  std::uint64_t rowBytes = static_cast<std::uint64_t>(TDib::StrideFor(static_cast<int>(info.Width), info.BitCount)) *
+                           static_cast<std::uint64_t>(info.Height);
+  if (!rle && !in.Has(pixelAt, rowBytes)) in.Fail("pixel data is truncated");
+  if (rle && !WithinDataBudget(info.Width * info.Height, in.Size() - pixelAt, 4096)) {
+    in.Fail("run-length data is too short for the image size");
+  }
+  dib.Allocate(static_cast<int>(info.Width), static_cast<int>(info.Height), info.BitCount);
+  if (rle) {
     DecodeBmpRle(in, pixelAt, dib);
   } else {
     ReadRows(in, pixelAt, info, dib);
-    rowsEnd = pixelAt + static_cast<std::size_t>(dib.Stride()) * dib.Height;
+    rowsEnd = pixelAt + static_cast<std::size_t>(rowBytes);
     ResolveMasks(info, dib);
   }
   return dib;

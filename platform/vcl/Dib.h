@@ -2,6 +2,7 @@
 // colour table, top-down rows padded to 4 bytes) and its conversion to 32-bit BGRA pixels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,3 +45,8 @@ struct TDib {
 // Raises EInvalidGraphic "<what>: <reason>" unless 0 < width, 0 < height and the pixel count
 // stays within MaxImagePixels.
 void CheckImageSize(std::int64_t width, std::int64_t height, const char* what);
+
+// Compressed formats can declare a large image in a few bytes. Beyond a few megapixels an
+// image must come with at least one byte of data per `pixelsPerByte` pixels before a decoder
+// allocates it (a generous bound over what real encoders reach).
+bool WithinDataBudget(std::int64_t pixels, std::size_t dataBytes, std::int64_t pixelsPerByte);

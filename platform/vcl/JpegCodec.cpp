@@ -77,8 +77,10 @@ bool Decode(const std::uint8_t* data, std::size_t size, int scaleDenom, jpeg_dec
   bool cmyk = d.jpeg_color_space == JCS_CMYK || d.jpeg_color_space == JCS_YCCK;
   d.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
   jpeg_calc_output_dimensions(&d);
-  if (static_cast<std::int64_t>(d.output_width) * d.output_height > MaxImagePixels) {
-    std::snprintf(err.Message, sizeof err.Message, "image is too large");
+  std::int64_t pixels = static_cast<std::int64_t>(d.output_width) * d.output_height;
+  if (pixels > MaxImagePixels || !WithinDataBudget(pixels, size, 4096)) {
+    std::snprintf(err.Message, sizeof err.Message, "image of %ux%u pixels is too large for its data",
+                  d.output_width, d.output_height);
     return false;
   }
   out.Allocate(static_cast<int>(d.output_width), static_cast<int>(d.output_height), 24);

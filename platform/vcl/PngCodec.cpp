@@ -59,8 +59,9 @@ bool Decode(png_structp png, png_infop info, TDib& out, std::vector<png_bytep>& 
   png_read_info(png, info);
   png_uint_32 width = png_get_image_width(png, info);
   png_uint_32 height = png_get_image_height(png, info);
-  if (static_cast<std::uint64_t>(width) * height > static_cast<std::uint64_t>(MaxImagePixels)) {
-    png_error(png, "image is too large");
+  std::int64_t pixels = static_cast<std::int64_t>(width) * height;
+  if (pixels > MaxImagePixels || !WithinDataBudget(pixels, StateOf(png)->Size, 16384)) {
+    png_error(png, "image is too large for its data");
   }
   int colorType = png_get_color_type(png, info);
   png_set_expand(png);  // palettes, low grey depths and tRNS become full RGB(A)
