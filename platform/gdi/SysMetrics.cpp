@@ -1,0 +1,125 @@
+// The classic metric table, the screen size and work area, and the non-client metrics.
+#include "platform/gdi/SysMetrics.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+struct TScreenState {
+  int Width = 1280;
+  int Height = 800;
+  TRect WorkArea;  // empty: the whole screen
+};
+
+TScreenState& Screen() {
+  static TScreenState state;
+  return state;
+}
+
+TRect WorkArea() {
+  const TScreenState& s = Screen();
+  return s.WorkArea.IsEmpty() ? TRect{0, 0, s.Width, s.Height} : s.WorkArea;
+}
+
+// Caption and small-caption buttons; the caption bar is one pixel taller than its buttons.
+constexpr int kCaptionButton = 18;
+constexpr int kSmCaptionWidth = 12;
+constexpr int kSmCaptionHeight = 14;
+constexpr int kFrame = 4;
+constexpr int kDlgFrame = 3;
+
+LOGFONT UiFont(LONG weight) {
+  LOGFONT lf;
+  lf.lfHeight = -11;  // 8 points at 96 dpi
+  lf.lfWeight = weight;
+  SetLogFontFace(lf, "Tahoma");
+  return lf;
+}
+
+}  // namespace
+
+void SetScreenSize(int width, int height) {
+  Screen().Width = width;
+  Screen().Height = height;
+}
+
+void SetWorkArea(const TRect& area) { Screen().WorkArea = area; }
+
+int GetSystemMetrics(int index) {
+  const TScreenState& s = Screen();
+  const TRect work = WorkArea();
+  switch (index) {
+    case SM_CXSCREEN: case SM_CXVIRTUALSCREEN: return s.Width;
+    case SM_CYSCREEN: case SM_CYVIRTUALSCREEN: return s.Height;
+    case SM_XVIRTUALSCREEN: case SM_YVIRTUALSCREEN: return 0;
+    case SM_CXFULLSCREEN: return work.Width();
+    case SM_CYFULLSCREEN: return work.Height() - (kCaptionButton + 1);
+    case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL:
+    case SM_CYVTHUMB: case SM_CXHTHUMB: return 16;
+    case SM_CYCAPTION: case SM_CYMENU: return kCaptionButton + 1;
+    case SM_CXBORDER: case SM_CYBORDER: case SM_CXFOCUSBORDER: case SM_CYFOCUSBORDER: return 1;
+    case SM_CXDLGFRAME: case SM_CYDLGFRAME: return kDlgFrame;
+    case SM_CXFRAME: case SM_CYFRAME: return kFrame;
+    case SM_CXICON: case SM_CYICON: case SM_CXCURSOR: case SM_CYCURSOR: return 32;
+    case SM_CXSMICON: case SM_CYSMICON: return 16;
+    case SM_MOUSEPRESENT: return 1;
+    case SM_SWAPBUTTON: return 0;
+    case SM_CMOUSEBUTTONS: return 3;
+    case SM_CXMIN: case SM_CXMINTRACK: return 112;
+    case SM_CYMIN: case SM_CYMINTRACK: return 27;
+    case SM_CXSIZE: case SM_CYSIZE: case SM_CXMENUSIZE: case SM_CYMENUSIZE: return kCaptionButton;
+    case SM_CXSMSIZE: return kSmCaptionWidth;
+    case SM_CYSMSIZE: return kSmCaptionHeight;
+    case SM_CYSMCAPTION: return kSmCaptionHeight + 1;
+    case SM_CXDOUBLECLK: case SM_CYDOUBLECLK: case SM_CXDRAG: case SM_CYDRAG: return 4;
+    case SM_CXICONSPACING: case SM_CYICONSPACING: return 75;
+    case SM_CXEDGE: case SM_CYEDGE: return 2;
+    case SM_CXMINIMIZED: return 160;
+    case SM_CYMINIMIZED: return 24;
+    case SM_CXMAXTRACK: return s.Width + 2 * kFrame + 4;
+    case SM_CYMAXTRACK: return s.Height + 2 * kFrame + 4;
+    case SM_CXMAXIMIZED: return work.Width() + 2 * kFrame;
+    case SM_CYMAXIMIZED: return work.Height() + 2 * kFrame;
+    case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 13;
+    case SM_CMONITORS: return 1;
+    case SM_CXPADDEDBORDER: return 0;
+    default: return 0;
+  }
+}
+
+BOOL SystemParametersInfo(UINT action, UINT /*uiParam*/, void* pvParam, UINT /*winIni*/) {
+  if (!pvParam) return FALSE;
+  switch (action) {
+    case SPI_GETWORKAREA:
+      *static_cast<TRect*>(pvParam) = WorkArea();
+      return TRUE;
+    case SPI_GETNONCLIENTMETRICS: {
+      auto* out = static_cast<NONCLIENTMETRICS*>(pvParam);
+      const UINT full = sizeof(NONCLIENTMETRICS);
+      const UINT legacy = offsetof(NONCLIENTMETRICS, iPaddedBorderWidth);
+      const UINT size = out->cbSize;
+      if (size != full && size != legacy) return FALSE;
+      NONCLIENTMETRICS m;
+      m.cbSize = size;
+      m.iBorderWidth = 1;
+      m.iScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+      m.iScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+      m.iCaptionWidth = kCaptionButton;
+      m.iCaptionHeight = kCaptionButton;
+      m.lfCaptionFont = UiFont(FW_BOLD);
+      m.iSmCaptionWidth = kSmCaptionWidth;
+      m.iSmCaptionHeight = kSmCaptionHeight;
+      m.lfSmCaptionFont = UiFont(FW_NORMAL);
+      m.iMenuWidth = kCaptionButton;
+      m.iMenuHeight = kCaptionButton;
+      m.lfMenuFont = UiFont(FW_NORMAL);
+      m.lfStatusFont = UiFont(FW_NORMAL);
+      m.lfMessageFont = UiFont(FW_NORMAL);
+      std::memcpy(out, &m, size);  // a legacy-sized caller gets no padded-border field
+      return TRUE;
+    }
+    default:
+      return FALSE;
+  }
+}

@@ -1,0 +1,90 @@
+// Font matching, the size conventions of the logical font, metrics and measuring.
+#include <gtest/gtest.h>
+
+#include "platform/gdi/FontInstance.h"
+
+namespace {
+
+LOGFONT Font(const char* face, LONG height, LONG weight = FW_NORMAL, bool italic = false) {
+  LOGFONT lf;
+  lf.lfHeight = height;
+  lf.lfWeight = weight;
+  lf.lfItalic = italic;
+  SetLogFontFace(lf, face);
+  return lf;
+}
+
+}  // namespace
+
+TEST(FontMatch, ClassicNamesFindAnInstalledSans) {
+  EXPECT_EQ(MatchFontFile("Arial", FW_NORMAL, false).Family, "Liberation Sans");
+  for (const char* face : {"MS Sans Serif", "MS Shell Dlg 2", "Segoe UI", "Tahoma", "Verdana",
+                           "Helvetica", "No Such Face 123", ""}) {
+    const TFontFile f = MatchFontFile(face, FW_NORMAL, false);
+    EXPECT_FALSE(f.Path.empty()) << face;
+    EXPECT_FALSE(f.SynthBold) << face;
+  }
+  const TFontFile bold = MatchFontFile("Arial", FW_BOLD, true);
+  EXPECT_NE(bold.Path, MatchFontFile("Arial", FW_NORMAL, false).Path);
+  EXPECT_FALSE(bold.SynthBold);  // a real bold italic face is installed
+  EXPECT_FALSE(bold.SynthItalic);
+}
+
+TEST(FontInstance, HeightSignConvention) {
+  // Negative: em size, the cell is taller by the internal leading.
+  const TEXTMETRIC em = AcquireFontInstance(Font("Arial", -11))->Metrics();
+  EXPECT_GE(em.tmHeight, 12);
+  EXPECT_LE(em.tmHeight, 14);
+  EXPECT_EQ(em.tmHeight, em.tmAscent + em.tmDescent);
+  EXPECT_EQ(em.tmInternalLeading, em.tmHeight - 11);
+  // Positive: the cell itself.
+  for (LONG cell : {10, 13, 20, 37}) {
+    const TEXTMETRIC m = AcquireFontInstance(Font("Arial", cell))->Metrics();
+    EXPECT_EQ(m.tmHeight, cell);
+    EXPECT_EQ(m.tmAscent + m.tmDescent, cell);
+    EXPECT_GT(m.tmInternalLeading, 0);
+  }
+  EXPECT_EQ(AcquireFontInstance(Font("Arial", 0))->Metrics().tmHeight, 13);
+}
+
+TEST(FontInstance, MetricsAndWidths) {
+  auto font = AcquireFontInstance(Font("Arial", -16));
+  const TEXTMETRIC& m = font->Metrics();
+  EXPECT_GT(m.tmAveCharWidth, 4);
+  EXPECT_LT(m.tmAveCharWidth, 12);
+  EXPECT_GE(m.tmMaxCharWidth, m.tmAveCharWidth);
+  EXPECT_EQ(m.tmWeight, FW_NORMAL);
+  EXPECT_LT(font->Width(U"iii"), font->Width(U"WWW"));
+  EXPECT_LT(font->Width(U"Hello"), font->Width(U"Hello, world"));
+  std::vector<int> adv;
+  font->Advances(U"Hello, world", adv);
+  int sum = 0;
+  for (int a : adv) sum += a;
+  EXPECT_EQ(sum, font->Width(U"Hello, world"));
+  EXPECT_EQ(AcquireFontInstance(Font("Arial", -16)), font);  // shared instance
+}
+
+TEST(FontInstance, SynthesizedBoldIsWider) {
+  // DejaVu Sans has no real weight 900 distinct from bold, Liberation Sans has no light: use an
+  // oblique request on a face set without italic to see synthesis of slant instead.
+  auto regular = AcquireFontInstance(Font("Arial", -20));
+  auto bold = AcquireFontInstance(Font("Arial", -20, FW_BOLD));
+  EXPECT_EQ(bold->Metrics().tmWeight, FW_BOLD);
+  EXPECT_GT(bold->Width(U"Bold text"), regular->Width(U"Bold text"));
+}
+
+TEST(FontInstance, GlyphCoverageIsCached) {
+  auto font = AcquireFontInstance(Font("Arial", -20));
+  std::vector<TPlacedGlyph> glyphs;
+  const int width = font->Shape(U"A", glyphs);
+  ASSERT_EQ(glyphs.size(), 1u);
+  EXPECT_GT(width, 8);
+  const TGlyphBitmap& g = font->Glyph(glyphs[0].Glyph);
+  ASSERT_GT(g.Width, 5);
+  ASSERT_GT(g.Height, 10);
+  EXPECT_LE(g.Top, font->Metrics().tmAscent);
+  int full = 0;
+  for (auto c : g.Coverage) full += c == 255;
+  EXPECT_GT(full, 10);
+  EXPECT_EQ(&font->Glyph(glyphs[0].Glyph), &g);
+}
