@@ -105,6 +105,9 @@ T* GdiFind(HGDIOBJ h) {
 }
 // Makes a created object a stock object at index (the text layer registers its fonts here).
 void GdiSetStockObject(int index, HGDIOBJ obj);
+// Defined by the text layer: creates the stock fonts into the stock table (indexed by the
+// stock index) while the stock objects are first made.
+void GdiCreateStockFonts(HGDIOBJ* table);
 
 // ---- Pixel surfaces -----------------------------------------------------------------------
 // Pixels of a bitmap or of a window. Row y counts from the top of the image; memory may run

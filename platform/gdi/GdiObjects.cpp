@@ -50,6 +50,7 @@ void CreateStockObjects(std::array<HGDIOBJ, STOCK_LAST + 1>& t) {
   auto dcPen = std::make_unique<TPenObject>();
   dcPen->Color = CLR_INVALID;  // marks the pen that takes the DC's pen colour
   t[DC_PEN] = AddStock(std::move(dcPen));
+  GdiCreateStockFonts(t.data());
 }
 
 std::array<HGDIOBJ, STOCK_LAST + 1>& Stock() {

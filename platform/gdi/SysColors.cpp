@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/gdi/SysColorBrushes.h"
+
 namespace {
 
 constexpr COLORREF Rgb(int r, int g, int b) {
@@ -59,7 +61,11 @@ BOOL SetSysColors(int count, const int* indices, const COLORREF* colors) {
   if (count < 0 || (count > 0 && (!indices || !colors))) return FALSE;
   for (int i = 0; i < count; ++i)
     if (indices[i] >= 0 && indices[i] <= COLOR_MAX_INDEX) Colors()[indices[i]] = colors[i] & 0xFFFFFF;
+  SyncSysColorBrushes();
   return TRUE;
 }
 
-void ResetSysColors() { Colors() = kClassic; }
+void ResetSysColors() {
+  Colors() = kClassic;
+  SyncSysColorBrushes();
+}

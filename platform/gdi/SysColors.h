@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/Types.h"
+#include "platform/gdi/GdiTypes.h"
 
 enum : int {
   COLOR_SCROLLBAR = 0,
@@ -46,6 +47,10 @@ enum : int {
 
 // The colour (0x00BBGGRR) of a system colour index; 0 for an index out of range.
 DWORD GetSysColor(int index);
+
+// A stock-like solid brush in the colour of the index (DeleteObject leaves it alone); it follows
+// SetSysColors. 0 for an index out of range.
+HBRUSH GetSysColorBrush(int index);
 
 // Replaces the colours of the given indices; indices out of range are skipped. The system
 // colour brushes follow the new colours. FALSE when count is negative or an array is missing.
