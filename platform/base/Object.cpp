@@ -16,7 +16,8 @@ TObject* TClassInfo::Create(TObject* arg) const {
 }
 
 TClass TObject::StaticClass() {
-  static const TClassInfo info{"TObject", nullptr, &sk_detail::ConstructDefault<TObject>};
+  static const TClassInfo info{"TObject", nullptr, &sk_detail::ConstructDefault<TObject>,
+                                     nullptr};
   return &info;
 }
 

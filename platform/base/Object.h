@@ -10,6 +10,7 @@ class TObject;
 class TComponent;
 class TCollection;
 struct TClassInfo;
+struct TPublishedInfo;
 
 // A class reference: designates a class; compare with ==, test with InheritsFrom.
 using TClass = const TClassInfo*;
@@ -21,6 +22,9 @@ struct TClassInfo {
   // class's constructor takes: the owner of a component, the collection of a collection item,
   // nothing for other classes.
   TObject* (*Construct)(TObject* arg);
+  // Fills the table of the class's own published properties and methods (null: none); run
+  // once, on the first look at the table (PropertyInfo.h).
+  void (*Publish)(TPublishedInfo& info);
 
   String ClassName() const { return Name; }
   bool InheritsFrom(TClass other) const;
@@ -89,7 +93,7 @@ constexpr auto ConstructorOf() -> TObject* (*)(TObject*) {
 #define SK_CLASS_IMPL(T)                                                                 \
   TClass T::StaticClass() {                                                              \
     static const TClassInfo info{#T, T::inherited::StaticClass(),                       \
-                                 sk_detail::ConstructorOf<T>()};                         \
+                                 sk_detail::ConstructorOf<T>(), nullptr};                \
     return &info;                                                                        \
   }                                                                                      \
   TClass T::ClassType() const { return StaticClass(); }

@@ -55,6 +55,7 @@ FcConfig* Config() {
 // fontconfig loses a few bytes while parsing its configuration files, once per process; every
 // program that matches a font would otherwise fail its leak check for it.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 TFontFile MatchFontFile(const String& face, int weight, bool italic) {

@@ -12,11 +12,11 @@ DWORD EvalRop3(BYTE code, DWORD p, DWORD s, DWORD d) {
     case 0x66: return s ^ d;         // SRCINVERT
     case 0x88: return s & d;         // SRCAND
     case 0xAA: return d;
-    case 0xB8: return (s & p) | (~s & d);
+    case 0xB8: return (s & d) | (~s & p);
     case 0xBB: return ~s | d;        // MERGEPAINT
     case 0xC0: return p & s;         // MERGECOPY
     case 0xCC: return s;             // SRCCOPY
-    case 0xE2: return (s & d) | (~s & p);
+    case 0xE2: return (s & p) | (~s & d);
     case 0xEE: return s | d;         // SRCPAINT
     case 0xF0: return p;             // PATCOPY
     case 0xFB: return p | ~s | d;    // PATPAINT
@@ -32,7 +32,8 @@ DWORD EvalRop3(BYTE code, DWORD p, DWORD s, DWORD d) {
 
 bool NormalizeExtent(int& pos, int& extent) {
   if (extent >= 0) return false;
-  pos += extent;
+  // A negative extent covers the pixels from pos back to pos + extent + 1.
+  pos += extent + 1;
   extent = -extent;
   return true;
 }

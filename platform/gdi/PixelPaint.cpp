@@ -1,5 +1,5 @@
-// Pixel loops of text output.
-#include "platform/gdi/TextPixels.h"
+// Pixel loops of text output and frame fills.
+#include "platform/gdi/PixelPaint.h"
 
 #include <algorithm>
 

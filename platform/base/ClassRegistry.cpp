@@ -1,0 +1,58 @@
+// The class registry, keyed by class name without regard to letter case.
+#include "platform/base/ClassRegistry.h"
+
+#include <map>
+
+#include "platform/base/Exceptions.h"
+#include "platform/base/Persistent.h"
+
+namespace {
+
+struct LessIgnoringCase {
+  bool operator()(const String& a, const String& b) const {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+      char ca = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] + 32) : a[i];
+      char cb = (b[i] >= 'A' && b[i] <= 'Z') ? static_cast<char>(b[i] + 32) : b[i];
+      if (ca != cb) return ca < cb;
+    }
+    return a.size() < b.size();
+  }
+};
+
+std::map<String, TClass, LessIgnoringCase>& Registry() {
+  static std::map<String, TClass, LessIgnoringCase> registry;
+  return registry;
+}
+
+}  // namespace
+
+bool RegisterClass(TClass AClass) {
+  bool added = true;
+  for (TClass c = AClass; c; c = c->Parent) {
+    auto [it, inserted] = Registry().emplace(c->Name, c);
+    if (c == AClass && !inserted && it->second != c) added = false;
+    if (c == TPersistent::StaticClass()) break;
+  }
+  return added;
+}
+
+void RegisterClasses(std::initializer_list<TClass> Classes) {
+  for (TClass c : Classes) RegisterClass(c);
+}
+
+void UnRegisterClass(TClass AClass) {
+  auto it = Registry().find(AClass->Name);
+  if (it != Registry().end() && it->second == AClass) Registry().erase(it);
+}
+
+TClass GetClass(const String& ClassName) {
+  auto it = Registry().find(ClassName);
+  return it == Registry().end() ? nullptr : it->second;
+}
+
+TClass FindClass(const String& ClassName) {
+  TClass c = GetClass(ClassName);
+  if (!c) throw EClassNotFound(Format("Class %s not found", ClassName));
+  return c;
+}
