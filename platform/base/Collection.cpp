@@ -69,6 +69,7 @@ TCollection::~TCollection() {
 }
 
 TCollectionItem* TCollection::Add() {
+  if (!FItemClass) throw EInvalidOperation("Collection has no item class");
   TObject* object = FItemClass->Create(this);
   auto* item = dynamic_cast<TCollectionItem*>(object);
   if (!item) {

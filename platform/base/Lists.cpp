@@ -8,8 +8,6 @@
 SK_CLASS_IMPL(TList)
 SK_CLASS_IMPL(TObjectList)
 
-TList::~TList() { TList::Clear(); }
-
 void TList::Error(const char* Msg, int Data) { throw EListError(Format(Msg, Data)); }
 
 void TList::CheckIndex(int Index) const {
@@ -121,6 +119,6 @@ void TList::Pack() { std::erase(FList, nullptr); }
 TObjectList::~TObjectList() { Clear(); }
 
 void TObjectList::Notify(void* Ptr, TListNotification Action) {
-  if (FOwnsObjects && Action == lnDeleted) delete static_cast<TObject*>(Ptr);
   TList::Notify(Ptr, Action);
+  if (FOwnsObjects && Action == lnDeleted) delete static_cast<TObject*>(Ptr);
 }

@@ -16,9 +16,9 @@ class TList : public TObject {
   SK_CLASS(TList, TObject)
  public:
   TList() = default;
-  // Runs TList's own Clear; a derived list that owns its items clears them in its own
-  // destructor, since the base destructor no longer reaches the override.
-  ~TList() override;
+  // Announces nothing: a derived list that owns its items calls Clear in its own destructor,
+  // since the base destructor no longer reaches its Notify.
+  ~TList() override = default;
 
   int Add(void* Item);
   void Insert(int Index, void* Item);

@@ -39,7 +39,7 @@ std::int64_t TStream::CopyFrom(TStream* Source, std::int64_t Count) {
     Source->SetPosition(0);
     Count = Source->Size();
   }
-  constexpr std::int64_t kChunk = 64 * 1024;
+  constexpr std::int64_t kChunk = std::int64_t{64} * 1024;
   std::vector<unsigned char> buffer(static_cast<size_t>(std::min(std::max<std::int64_t>(Count, 0), kChunk)));
   std::int64_t left = Count;
   while (left > 0) {

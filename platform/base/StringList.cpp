@@ -147,9 +147,13 @@ void TStringList::Move(int CurIndex, int NewIndex) {
 }
 
 int TStringList::IndexOf(const String& S) const {
-  if (!FSorted) return TStrings::IndexOf(S);
   int index = 0;
-  return Find(S, index) ? index : -1;
+  if (FSorted) return Find(S, index) ? index : -1;
+  for (const auto& item : FList) {
+    if (CompareStrings(item.FString, S) == 0) return index;
+    ++index;
+  }
+  return -1;
 }
 
 bool TStringList::Find(const String& S, int& Index) const {

@@ -1,0 +1,65 @@
+// The circle family: filled discs and closing rings built from rings of consecutive radii,
+// around the grid's centre or its bottom-left cell, in the Slide, Fade and Smooth flavours.
+#include "pack/engine/QelFxEffectMath.h"
+#include "pack/engine/QelFxEffectProcs.h"
+#include "pack/engine/QelFxMaskDraw.h"
+
+namespace {
+void Rings(BYTE* m, int W, int H, int cx, int cy, int from, int to, BYTE v) {
+  for (int r = from; r <= to; ++r) MaskCircle(m, W, H, cx, cy, r, v);
+}
+
+// A disc from the centre; unlike the Smooth members it draws its radius-0 cells at 0 percent.
+void DiscOut(BYTE* m, int W, int H, int p, BYTE v) {
+  Rings(m, W, H, W / 2, H / 2, 0, MulDiv(GridDiagonal(W, H), p, 100) / 2, v);
+}
+
+// A band that closes in from the corners toward the centre.
+void RingIn(BYTE* m, int W, int H, int p, BYTE v) {
+  const int d = GridDiagonal(W, H), n = MulDiv(d, p, 100) / 2, e = d / 2;
+  Rings(m, W, H, W / 2, H / 2, e - n, e, v);
+}
+
+void DiscFromCorner(BYTE* m, int W, int H, int p, BYTE v) {
+  Rings(m, W, H, 0, H - 1, 0, MulDiv(GridDiagonal(W, H), p, 100), v);
+}
+
+// Smooth rings around (cx, cy) reaching factor x the diagonal at 100 percent.
+void SmoothRings(BYTE* m, int W, int H, int p, int cx, int cy, long double factor) {
+  const int n = MulDiv(GridDiagonal(W, H, factor), p, 100);
+  const TFxSmoothRamp ramp(p, n);
+  for (int i = 0; i <= n; ++i) MaskCircle(m, W, H, cx, cy, i, ramp.Value(i));
+}
+
+void SmoothDiscOut(BYTE* m, int W, int H, int p) { SmoothRings(m, W, H, p, W / 2, H / 2, 0.9L); }
+}  // namespace
+
+void FxCircleSlideOut(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  if (!EmptyGrid(Width, Height)) DiscOut(Mask, Width, Height, Percent, 255);
+}
+void FxCircleFadeOut(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  if (!EmptyGrid(Width, Height)) DiscOut(Mask, Width, Height, Percent, FadeValue(Percent));
+}
+void FxCircleSmoothOut(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  if (Percent != 0 && !EmptyGrid(Width, Height)) SmoothDiscOut(Mask, Width, Height, Percent);
+}
+void FxCircleSlideIn(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  if (!EmptyGrid(Width, Height)) RingIn(Mask, Width, Height, Percent, 255);
+}
+void FxCircleFadeIn(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  if (!EmptyGrid(Width, Height)) RingIn(Mask, Width, Height, Percent, FadeValue(Percent));
+}
+void FxCircleSmoothIn(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  if (Percent == 0 || EmptyGrid(Width, Height)) return;
+  if (Percent != 100) SmoothDiscOut(Mask, Width, Height, 100 - Percent);
+  InvertComplement(Mask, Width, Height);
+}
+void FxCircleSlide(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  if (!EmptyGrid(Width, Height)) DiscFromCorner(Mask, Width, Height, Percent, 255);
+}
+void FxCircleFade(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  if (!EmptyGrid(Width, Height)) DiscFromCorner(Mask, Width, Height, Percent, FadeValue(Percent));
+}
+void FxCircleSmooth(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  if (Percent != 0 && !EmptyGrid(Width, Height)) SmoothRings(Mask, Width, Height, Percent, 0, Height - 1, 1.5L);
+}

@@ -1,0 +1,146 @@
+// The uniform fade and the ten straight-line wipe geometries in their hard-edged (Slide) and
+// uniformly translucent (Fade) flavours; both flavours draw the same lines with one value.
+#include "pack/engine/QelFxEffectMath.h"
+#include "pack/engine/QelFxEffectProcs.h"
+#include "pack/engine/QelFxMaskDraw.h"
+
+namespace {
+// A counter that starts at 0 and grows by one after each line until it reaches its cap.
+struct TCappedCounter {
+  int Value = 0;
+  int Cap;
+  explicit TCappedCounter(int cap) : Cap(cap) {}
+  void Advance() {
+    if (Value < Cap) ++Value;
+  }
+};
+
+void Row(BYTE* m, int W, int H, int y, BYTE v) { MaskLine(m, W, H, 0, y, W - 1, y, v); }
+
+void Diagonal(BYTE* m, int W, int H, int p, BYTE v) {
+  const int c = MulDiv(W - 1, p, 100), d = MulDiv(H - 1, p, 100);
+  if (d < c) {
+    TCappedCounter k(2 * d);
+    for (int j = 0; j <= 2 * c; ++j, k.Advance()) MaskLine(m, W, H, 0, k.Value, j, 0, v);
+  } else {
+    TCappedCounter k(2 * c);
+    for (int i = 0; i <= 2 * d; ++i, k.Advance()) MaskLine(m, W, H, 0, i, k.Value, 0, v);
+  }
+}
+
+void DiagonalIn(BYTE* m, int W, int H, int p, BYTE v) {
+  const int a = FxRound(p / 100.0L * (W - 1)), b = FxRound(p / 100.0L * (H - 1));
+  if (b < a) {
+    TCappedCounter k(b);
+    for (int t = 0; t <= a; ++t, k.Advance()) MaskLine(m, W, H, 0, H - 1 - k.Value, t, H - 1, v);
+    TCappedCounter k2(b);
+    for (int t = 0; t <= a; ++t, k2.Advance()) MaskLine(m, W, H, W - 1 - t, 0, W - 1, k2.Value, v);
+  } else {
+    TCappedCounter k(a);
+    for (int t = 0; t <= b; ++t, k.Advance()) MaskLine(m, W, H, 0, H - 1 - t, k.Value, H - 1, v);
+    int x = W - 1;
+    for (int t = 0; t <= b; ++t) {
+      MaskLine(m, W, H, x, 0, W - 1, t, v);
+      if (x > W - 1 - a) --x;
+    }
+  }
+}
+
+void DiagonalOut(BYTE* m, int W, int H, int p, BYTE v) {
+  const int a = FxRound(p / 100.0L * (W - 1)), b = FxRound(p / 100.0L * (H - 1));
+  if (b < a) {
+    TCappedCounter k(b);
+    for (int t = 0; t <= a; ++t, k.Advance()) MaskLine(m, W, H, 0, k.Value, W - 1 - t, H - 1, v);
+    // This set ends one cell outside the grid, at column W; the clipping drops that point.
+    TCappedCounter k2(b);
+    for (int t = 0; t <= a; ++t, k2.Advance()) MaskLine(m, W, H, t, 0, W, H - k2.Value, v);
+  } else {
+    TCappedCounter k(a);
+    for (int t = 0; t <= b; ++t, k.Advance()) MaskLine(m, W, H, k.Value, 0, W - 1, H - 1 - t, v);
+    TCappedCounter k2(a);
+    for (int t = 0; t <= b; ++t, k2.Advance()) MaskLine(m, W, H, 0, t, W - 1 - k2.Value, H - 1, v);
+  }
+}
+
+void Down(BYTE* m, int W, int H, int p, BYTE v) {
+  const int last = MulDiv(p, H - 1, 100);
+  for (int y = 0; y <= last; ++y) Row(m, W, H, y, v);
+}
+
+void In(BYTE* m, int W, int H, int p, BYTE v) {
+  const int n = MulDiv(p, H / 2, 100);
+  for (int t = 0; t <= n; ++t) Row(m, W, H, H - 1 - t, v);
+  for (int t = 0; t <= n; ++t) Row(m, W, H, t, v);
+}
+
+void Out(BYTE* m, int W, int H, int p, BYTE v) {
+  const int mid = H / 2, n = MulDiv(p, mid, 100);
+  for (int t = 0; t <= n; ++t) {
+    Row(m, W, H, mid - t, v);
+    Row(m, W, H, mid + t, v);
+  }
+}
+
+void CrossOut(BYTE* m, int W, int H, int p, BYTE v) {
+  const int c = MulDiv(p, 2 * W, 100), d = MulDiv(p, 2 * H, 100);
+  const int cx = W / 2, cy = H / 2;
+  for (int e = -(c / 4); e <= c / 4; ++e) MaskLine(m, W, H, cx + e, cy - d, cx + e, cy + d, v);
+  for (int h = -(d / 4); h <= d / 4; ++h) MaskLine(m, W, H, cx - c, cy + h, cx + c, cy + h, v);
+}
+
+void RectOut(BYTE* m, int W, int H, int p, BYTE v) {
+  const TFxAspect aspect(W, H);
+  const int n = MulDiv(p, LongerSide(W, H), 100) / 2;
+  for (int k = 0; k <= n; ++k) {
+    const int hx = aspect.HalfX(k), hy = aspect.HalfY(k);
+    const int left = W / 2 - hx, right = W / 2 + hx, top = H / 2 - hy, bottom = H / 2 + hy;
+    MaskLine(m, W, H, left, bottom, left, top, v);
+    MaskLine(m, W, H, left, top, right, top, v);
+    MaskLine(m, W, H, right, top, right, bottom, v);
+    MaskLine(m, W, H, right, bottom, left, bottom, v);
+  }
+}
+
+using TGeometry = void (*)(BYTE*, int, int, int, BYTE);
+
+// Draws the geometry of 100 - p (nothing when that is 0), then shows the undrawn cells.
+void Inverted(TGeometry geometry, BYTE* m, int W, int H, int p, BYTE v) {
+  if (p != 100) geometry(m, W, H, 100 - p, 255);
+  InvertToValue(m, W, H, v);
+}
+
+void Slide(TGeometry geometry, BYTE* m, int W, int H, BYTE p) {
+  if (p != 0 && !EmptyGrid(W, H)) geometry(m, W, H, p, 255);
+}
+void Fade(TGeometry geometry, BYTE* m, int W, int H, BYTE p) {
+  if (p != 0 && !EmptyGrid(W, H)) geometry(m, W, H, p, FadeValue(p));
+}
+void CrossIn(BYTE* m, int W, int H, int p, BYTE v) { Inverted(CrossOut, m, W, H, p, v); }
+void RectIn(BYTE* m, int W, int H, int p, BYTE v) { Inverted(RectOut, m, W, H, p, v); }
+}  // namespace
+
+void FxFade(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  if (Percent == 0 || EmptyGrid(Width, Height)) return;
+  const BYTE value = static_cast<BYTE>(FxRound(Percent / 100.0L * 255));
+  const long count = static_cast<long>(Width) * Height;
+  for (long i = 0; i < count; ++i) Mask[i] = value;
+}
+
+#define SK_LINE_WIPE(Geometry)                                                       \
+  void FxSlide##Geometry(BYTE* Mask, int Width, int Height, BYTE Percent) {          \
+    Slide(Geometry, Mask, Width, Height, Percent);                                   \
+  }                                                                                  \
+  void FxFade##Geometry(BYTE* Mask, int Width, int Height, BYTE Percent) {           \
+    Fade(Geometry, Mask, Width, Height, Percent);                                    \
+  }
+
+SK_LINE_WIPE(Diagonal)
+SK_LINE_WIPE(DiagonalIn)
+SK_LINE_WIPE(DiagonalOut)
+SK_LINE_WIPE(Down)
+SK_LINE_WIPE(In)
+SK_LINE_WIPE(Out)
+SK_LINE_WIPE(CrossOut)
+SK_LINE_WIPE(CrossIn)
+SK_LINE_WIPE(RectOut)
+SK_LINE_WIPE(RectIn)

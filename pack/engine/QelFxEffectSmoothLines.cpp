@@ -1,0 +1,152 @@
+// The ten line-wipe geometries in the Smooth flavour: more lines than the other flavours,
+// drawn with values that fall from full to nothing, so the edge of the reveal is a soft ramp.
+#include "pack/engine/QelFxEffectMath.h"
+#include "pack/engine/QelFxEffectProcs.h"
+#include "pack/engine/QelFxMaskDraw.h"
+
+namespace {
+void Row(BYTE* m, int W, int H, int y, BYTE v) { MaskLine(m, W, H, 0, y, W - 1, y, v); }
+
+void SmoothDiagonal(BYTE* m, int W, int H, int p) {
+  const int n = MulDiv(p, GridDiagonal(W, H, 2.5L), 100);
+  const TFxSmoothRamp ramp(p, n);
+  const TFxAspect aspect(W, H);
+  for (int i = 0; i <= n; ++i) MaskLine(m, W, H, 0, aspect.HalfY(i), aspect.HalfX(i), 0, ramp.Value(i));
+}
+
+void SmoothDown(BYTE* m, int W, int H, int p) {
+  const int n = MulDiv(FxRound(H * 1.5L), p, 100);
+  const TFxSmoothRamp ramp(p, n);
+  for (int i = 0; i <= n; ++i) Row(m, W, H, i, ramp.Value(i));
+}
+
+void SmoothIn(BYTE* m, int W, int H, int p) {
+  const int n = MulDiv(FxRound(H * 0.8L), p, 100);
+  const TFxSmoothRamp ramp(p, n);
+  for (int i = 0; i <= n && i <= H / 2; ++i) {
+    Row(m, W, H, H - 1 - i, ramp.Value(i));
+    Row(m, W, H, i, ramp.Value(i));
+  }
+}
+
+void SmoothOut(BYTE* m, int W, int H, int p) {
+  const int n = MulDiv(FxRound(H * 0.8L), p, 100), mid = H / 2;
+  const TFxSmoothRamp ramp(p, n);
+  for (int i = 0; i <= n && i <= mid; ++i) {
+    Row(m, W, H, mid - i, ramp.Value(i));
+    Row(m, W, H, mid + i, ramp.Value(i));
+  }
+}
+
+// The two diagonal sweeps share their line values and accumulators; only the lines differ.
+// Their value rule, 2p - i * (2p / m) / 2 over the 2m + 1 lines, equals the common ramp of
+// n = 2m lines: halving is exact in binary, so both give the same step per line.
+template <class DrawPair>
+void SmoothDiagonalSweep(int W, int H, int p, DrawPair drawPair) {
+  const int half = MulDiv(GridDiagonal(W, H), p, 100), n = 2 * half;
+  const TFxSmoothRamp ramp(p, n);
+  const long double stepG = W < H ? 1.0L : static_cast<long double>(H) / W;
+  const long double stepH = W < H ? static_cast<long double>(W) / H : 1.0L;
+  const int lines = W < H ? H : W;
+  long double g = 0, h = 0;
+  for (int i = 0; i <= n; ++i) {
+    if (i < lines) drawPair(FxRound(g), FxRound(h), ramp.Value(i));
+    g += stepG;
+    h += stepH;
+  }
+}
+
+void SmoothDiagonalIn(BYTE* m, int W, int H, int p) {
+  SmoothDiagonalSweep(W, H, p, [&](int g, int h, BYTE v) {
+    MaskLine(m, W, H, 0, H - 1 - g, h, H - 1, v);
+    MaskLine(m, W, H, W - h, 0, W - 1, g, v);
+  });
+}
+
+void SmoothDiagonalOut(BYTE* m, int W, int H, int p) {
+  SmoothDiagonalSweep(W, H, p, [&](int g, int h, BYTE v) {
+    MaskLine(m, W, H, 0, H - 1 - g, W - h, 0, v);
+    MaskLine(m, W, H, h, H - 1, W - 1, g, v);
+  });
+}
+
+// A plus sign: a vertical bar of half width a and half height hy crossed by a horizontal bar
+// of half width hx and half height b, as one closed outline of twelve segments.
+void CrossOutline(BYTE* m, int W, int H, int hx, int hy, BYTE v) {
+  const int mid = H / 2, r = W / 2, a = hx / 2, b = hy / 2;
+  const int points[12][2] = {{r - a, mid + hy}, {r - a, mid + b},  {r - hx, mid + b},
+                             {r - hx, mid - b}, {r - a, mid - b},  {r - a, mid - hy},
+                             {r + a, mid - hy}, {r + a, mid - b},  {r + hx, mid - b},
+                             {r + hx, mid + b}, {r + a, mid + b},  {r + a, mid + hy}};
+  for (int k = 0; k < 12; ++k) {
+    const int* from = points[k];
+    const int* to = points[(k + 1) % 12];
+    MaskLine(m, W, H, from[0], from[1], to[0], to[1], v);
+  }
+}
+
+void RectOutline(BYTE* m, int W, int H, int hx, int hy, BYTE v) {
+  const int left = W / 2 - hx, right = W / 2 + hx, top = H / 2 - hy, bottom = H / 2 + hy;
+  MaskLine(m, W, H, left, bottom, left, top, v);
+  MaskLine(m, W, H, left, top, right, top, v);
+  MaskLine(m, W, H, right, top, right, bottom, v);
+  MaskLine(m, W, H, right, bottom, left, bottom, v);
+}
+
+using TOutline = void (*)(BYTE*, int, int, int, int, BYTE);
+
+// Outlines of growing size around the centre, in the grid's proportions.
+void GrowingOutlines(TOutline outline, long double reach, BYTE* m, int W, int H, int p) {
+  const int n = MulDiv(p, FxRound(LongerSide(W, H) * reach), 100) / 2;
+  const TFxSmoothRamp ramp(p, n);
+  const TFxAspect aspect(W, H);
+  for (int i = 0; i <= n; ++i) outline(m, W, H, aspect.HalfX(i), aspect.HalfY(i), ramp.Value(i));
+}
+
+void SmoothCrossOut(BYTE* m, int W, int H, int p) { GrowingOutlines(CrossOutline, 2.5L, m, W, H, p); }
+void SmoothRectOut(BYTE* m, int W, int H, int p) { GrowingOutlines(RectOutline, 1.6L, m, W, H, p); }
+
+using TSmoothGeometry = void (*)(BYTE*, int, int, int);
+
+void Smooth(TSmoothGeometry geometry, BYTE* m, int W, int H, BYTE p) {
+  if (p != 0 && !EmptyGrid(W, H)) geometry(m, W, H, p);
+}
+
+// The shape of 100 - p (nothing when that is 0), complemented.
+void SmoothInverted(TSmoothGeometry geometry, BYTE* m, int W, int H, BYTE p) {
+  if (p == 0 || EmptyGrid(W, H)) return;
+  if (p != 100) geometry(m, W, H, 100 - p);
+  InvertComplement(m, W, H);
+}
+}  // namespace
+
+void FxSmoothDiagonal(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  Smooth(SmoothDiagonal, Mask, Width, Height, Percent);
+}
+void FxSmoothDiagonalIn(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  Smooth(SmoothDiagonalIn, Mask, Width, Height, Percent);
+}
+void FxSmoothDiagonalOut(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  Smooth(SmoothDiagonalOut, Mask, Width, Height, Percent);
+}
+void FxSmoothDown(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  Smooth(SmoothDown, Mask, Width, Height, Percent);
+}
+void FxSmoothIn(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  Smooth(SmoothIn, Mask, Width, Height, Percent);
+}
+void FxSmoothOut(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  Smooth(SmoothOut, Mask, Width, Height, Percent);
+}
+void FxSmoothCrossOut(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  Smooth(SmoothCrossOut, Mask, Width, Height, Percent);
+}
+void FxSmoothCrossIn(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  SmoothInverted(SmoothCrossOut, Mask, Width, Height, Percent);
+}
+void FxSmoothRectOut(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  Smooth(SmoothRectOut, Mask, Width, Height, Percent);
+}
+void FxSmoothRectIn(BYTE* Mask, int Width, int Height, BYTE Percent) {
+  SmoothInverted(SmoothRectOut, Mask, Width, Height, Percent);
+}

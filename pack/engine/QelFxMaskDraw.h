@@ -1,0 +1,21 @@
+// Drawing primitives of the effect procedures: a clipped digital line and a clipped ring on an
+// opacity mask, and the clipped write of one record of a cell offset map.
+#pragma once
+
+#include "pack/engine/QelFxEffectProcs.h"
+
+// A straight line of Value from (X0, Y0) to (X1, Y1), both ends included; points outside the
+// W x H grid are skipped and the line goes on.
+void MaskLine(BYTE* Mask, int W, int H, int X0, int Y0, int X1, int Y1, BYTE Value);
+
+// A midpoint ring of radius R around (CX, CY), two cells thick horizontally so that rings of
+// consecutive radii leave no gaps; clipped to the grid.
+// Radii up to which a ring is known to keep to x^2 + y^2 >= (R - 1)^2; larger rings are drawn
+// point by point even where they miss the grid.
+constexpr int FxRingBoundLimit = 8192;
+void MaskCircle(BYTE* Mask, int W, int H, int CX, int CY, int R, BYTE Value);
+
+// Writes SourceX, SourceY and the low byte of Alpha of the record (X, Y) when both the cell
+// and its source lie inside the W x H map; the high byte of Alpha is left as it was.
+void SetSlideCell(TQelFxSlideCell* Cells, int W, int H, int X, int Y, int SourceX, int SourceY,
+                  BYTE Alpha);
