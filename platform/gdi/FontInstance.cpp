@@ -24,6 +24,7 @@ struct TFontInstance::TShaped {
 namespace {
 
 constexpr int kDefaultCellHeight = 13;
+constexpr LONG kMaxPixels = 2048;
 
 struct TVerticalDesign {
   double Ascent = 0;   // font units, above the baseline
@@ -63,7 +64,9 @@ TFontInstance::TFontInstance(const LOGFONT& lf)
   }
   const TVerticalDesign design = VerticalDesign(FFace);
   const double upem = FFace->units_per_EM;
-  const LONG height = lf.lfHeight == 0 ? kDefaultCellHeight : lf.lfHeight;
+  // Sizes beyond any screen are clamped, so that a wild height cannot ask for giant glyphs.
+  const LONG height = lf.lfHeight == 0 ? kDefaultCellHeight
+                                       : std::clamp<LONG>(lf.lfHeight, -kMaxPixels, kMaxPixels);
   // A negative height is the em size; a positive one is the whole cell, leading included.
   const double em = height < 0 ? -height : height * upem / (design.Ascent + design.Descent);
   FT_Set_Char_Size(FFace, 0, std::max<FT_F26Dot6>(64, std::lround(em * 64)), 72, 72);

@@ -1,6 +1,9 @@
 // Font matching, the size conventions of the logical font, metrics and measuring.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 #include "platform/gdi/FontInstance.h"
 
 namespace {
@@ -87,4 +90,14 @@ TEST(FontInstance, GlyphCoverageIsCached) {
   for (auto c : g.Coverage) full += c == 255;
   EXPECT_GT(full, 10);
   EXPECT_EQ(&font->Glyph(glyphs[0].Glyph), &g);
+}
+
+TEST(FontInstance, WildLogicalFontsAreClampedNotFatal) {
+  LOGFONT lf = Font("Arial", std::numeric_limits<LONG>::min(), 5000, true);
+  std::memset(lf.lfFaceName, 'x', sizeof lf.lfFaceName);  // no terminator
+  auto font = AcquireFontInstance(lf);
+  EXPECT_EQ(font->Metrics().tmHeight, font->Metrics().tmAscent + font->Metrics().tmDescent);
+  EXPECT_LE(font->Metrics().tmHeight, 4096);
+  EXPECT_EQ(AcquireFontInstance(Font("Arial", std::numeric_limits<LONG>::max()))->Metrics().tmHeight, 2048);
+  EXPECT_GE(AcquireFontInstance(Font("Arial", -1))->Metrics().tmHeight, 1);
 }
