@@ -329,3 +329,22 @@ TEST(DrawTextW, LinesStackByCellHeight) {
   EXPECT_GT(ink.Bottom, 2 * d.Metrics().tmHeight);
   EXPECT_LE(ink.Bottom, h);
 }
+
+TEST(TextOut, ExplicitAdvancesAndCurrentPosition) {
+  TTextDC d;
+  const int dx[] = {30, 30, 30};
+  ASSERT_TRUE(ExtTextOut(d.DC, 10, 10, 0, nullptr, "iii", -1, dx));
+  const TRect spread = InkOf(d).Box;
+  EXPECT_GE(spread.Width(), 60);  // three stems 30 pixels apart
+  EXPECT_LE(spread.Width(), 66);
+
+  TTextDC c;
+  SetTextAlign(c.DC, TA_UPDATECP);
+  MoveToEx(c.DC, 10, 10, nullptr);
+  TextOut(c.DC, 0, 0, "ab");  // the position given is ignored
+  POINT pos;
+  GetCurrentPositionEx(c.DC, &pos);
+  EXPECT_EQ(pos.X, 10 + c.Extent("ab").cx);
+  EXPECT_EQ(pos.Y, 10);
+  EXPECT_GE(InkOf(c).Box.Left, 10);
+}
