@@ -101,3 +101,21 @@ TEST(FontInstance, WildLogicalFontsAreClampedNotFatal) {
   EXPECT_EQ(AcquireFontInstance(Font("Arial", std::numeric_limits<LONG>::max()))->Metrics().tmHeight, 2048);
   EXPECT_GE(AcquireFontInstance(Font("Arial", -1))->Metrics().tmHeight, 1);
 }
+
+TEST(FontInstance, SynthesisWhereTheFamilyLacksAStyle) {
+  // The dingbat family of the standard PostScript set has neither bold nor italic.
+  const TFontFile file = MatchFontFile("D050000L", FW_BOLD, true);
+  if (file.Family != "D050000L") GTEST_SKIP() << "the dingbat family is not installed";
+  EXPECT_TRUE(file.SynthBold);
+  EXPECT_TRUE(file.SynthItalic);
+  auto regular = AcquireFontInstance(Font("D050000L", -20));
+  auto bold = AcquireFontInstance(Font("D050000L", -20, FW_BOLD, true));
+  EXPECT_EQ(bold->Metrics().tmWeight, FW_BOLD);
+  EXPECT_GT(bold->Width(U"abc"), regular->Width(U"abc"));
+  std::vector<TPlacedGlyph> glyphs;
+  bold->Shape(U"a", glyphs);
+  ASSERT_EQ(glyphs.size(), 1u);
+  const TGlyphBitmap& g = bold->Glyph(glyphs[0].Glyph);
+  regular->Shape(U"a", glyphs);
+  EXPECT_GT(g.Width, regular->Glyph(glyphs[0].Glyph).Width);  // slanted and thickened
+}
