@@ -135,21 +135,48 @@ void CopyRows(const TRect& dstRect, const TRect& srcRect, TSurface& dst, const T
   for (int i = 0; i < n; ++i) {
     const pixman_box32_t& b = boxes[i];
     std::size_t bytes = std::size_t(b.x2 - b.x1) * std::size_t(bytesPerPixel);
+    // Whole unpadded rows in the same orientation lie in one block: copy it at once.
+    if (bytes == std::size_t(dst.Stride) && bytes == std::size_t(src.Stride) && dx == 0 &&
+        dst.TopDown == src.TopDown) {
+      int first = dst.TopDown ? b.y1 : b.y2 - 1;
+      std::memmove(dst.Row(first), src.Row(first + dy), bytes * std::size_t(b.y2 - b.y1));
+      continue;
+    }
     for (int y = b.y1; y < b.y2; ++y)
       std::memmove(dst.Row(y) + std::ptrdiff_t(b.x1) * bytesPerPixel,
                    src.Row(y + dy) + std::ptrdiff_t(b.x1 + dx) * bytesPerPixel, bytes);
   }
 }
 
-// Nearest-neighbour copy between 32-bit surfaces.
-void StretchCopy32(TSurface& dst, const TSurface& src, const pixman_box32_t& b,
-                   const std::vector<TSpan>& xs, int xFrom, const TSpan& row, int y) {
-  auto* out = reinterpret_cast<std::uint32_t*>(dst.Row(y));
-  const auto* in = reinterpret_cast<const std::uint32_t*>(src.Row(row.First));
-  for (int x = b.x1; x < b.x2; ++x) {
-    const TSpan& s = xs[std::size_t(x - xFrom)];
-    if (s.First >= 0) std::memcpy(out + x, in + s.First, 4);
+// Nearest-neighbour copy between 32-bit surfaces. A row that reads the same source row as the
+// row above copies that row instead.
+void StretchCopy32(TSurface& dst, const TSurface& src, const pixman_box32_t& b, const std::vector<TSpan>& xs,
+                   int xFrom, const std::vector<TSpan>& ys, int yFrom) {
+  std::vector<int> srcX(std::size_t(b.x2 - b.x1));
+  for (int x = b.x1; x < b.x2; ++x) srcX[std::size_t(x - b.x1)] = xs[std::size_t(x - xFrom)].First * 4;
+  std::size_t rowBytes = std::size_t(b.x2 - b.x1) * 4;
+  for (int y = b.y1; y < b.y2; ++y) {
+    int sy = ys[std::size_t(y - yFrom)].First;
+    BYTE* out = dst.Row(y) + std::ptrdiff_t(b.x1) * 4;
+    if (y > b.y1 && sy == ys[std::size_t(y - 1 - yFrom)].First) {
+      std::memcpy(out, dst.Row(y - 1) + std::ptrdiff_t(b.x1) * 4, rowBytes);
+      continue;
+    }
+    const BYTE* in = src.Row(sy);
+    for (std::size_t i = 0; i < srcX.size(); ++i) std::memcpy(out + i * 4, in + srcX[i], 4);
   }
+}
+
+// The destination columns (or rows) whose source lies inside the source surface: the map is
+// monotonic, so they form one range.
+void ValidRange(const std::vector<TSpan>& map, int from, int& first, int& last) {
+  first = from;
+  last = from;
+  for (std::size_t i = 0; i < map.size(); ++i)
+    if (map[i].First >= 0) {
+      if (last == first) first = from + int(i);
+      last = from + int(i) + 1;
+    }
 }
 
 }  // namespace
@@ -193,6 +220,10 @@ bool RunBlit(const TBlitJob& job) {
                  srcRect.Width(), job.MirrorX, src->Width);
     ys = MapAxis(job.DstRect.Top, job.DstRect.Height(), box.Top, box.Bottom, srcRect.Top,
                  srcRect.Height(), job.MirrorY, src->Height);
+    TRect valid;
+    ValidRange(xs, box.Left, valid.Left, valid.Right);
+    ValidRange(ys, box.Top, valid.Top, valid.Bottom);
+    clip.IntersectRect(valid);  // pixels whose source lies outside the source stay untouched
   }
   // Monochrome destinations fold the source pixels that a shrink drops (AND for black on
   // white, OR for white on black); halftone averages colour sources.
@@ -210,21 +241,17 @@ bool RunBlit(const TBlitJob& job) {
   const pixman_box32_t* boxes = clip.Boxes(n);
   for (int i = 0; i < n; ++i) {
     const pixman_box32_t& b = boxes[i];
+    if (fast32) {
+      StretchCopy32(*dst, *src, b, xs, box.Left, ys, box.Top);
+      continue;
+    }
     for (int y = b.y1; y < b.y2; ++y) {
       TSpan row{0, 0};
-      if (src) {
-        row = ys[std::size_t(y - box.Top)];
-        if (row.First < 0) continue;
-        if (fast32) {
-          StretchCopy32(*dst, *src, b, xs, box.Left, row, y);
-          continue;
-        }
-      }
+      if (src) row = ys[std::size_t(y - box.Top)];
       for (int x = b.x1; x < b.x2; ++x) {
         DWORD s = 0;
         if (src) {
           const TSpan& col = xs[std::size_t(x - box.Left)];
-          if (col.First < 0) continue;
           DWORD raw = SurfaceRead(*src, col.First, row.First);
           if (job.UseKey && SurfaceValueToColor(*src, raw) == (job.Key & 0xFFFFFF)) continue;
           if (average) {

@@ -31,7 +31,8 @@ DWORD EvalRop3(BYTE code, DWORD pattern, DWORD source, DWORD dest);
 inline bool RopUsesSource(BYTE code) { return ((code >> 2) ^ code) & 0x33; }
 inline bool RopUsesPattern(BYTE code) { return ((code >> 4) ^ code) & 0x0F; }
 
-// Normalises a rectangle given by position and signed extent; returns whether it was flipped.
+// Normalises a position and signed extent (a negative one runs leftwards or upwards from the
+// pixel at pos); returns whether it was flipped.
 bool NormalizeExtent(int& pos, int& extent);
 
 // A brush as a tile of destination values, repeated from the DC's brush origin.

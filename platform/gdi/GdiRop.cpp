@@ -32,7 +32,8 @@ DWORD EvalRop3(BYTE code, DWORD p, DWORD s, DWORD d) {
 
 bool NormalizeExtent(int& pos, int& extent) {
   if (extent >= 0) return false;
-  pos += extent;
+  // A negative extent covers the pixels from pos back to pos + extent + 1.
+  pos += extent + 1;
   extent = -extent;
   return true;
 }
