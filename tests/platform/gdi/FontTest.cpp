@@ -119,3 +119,11 @@ TEST(FontInstance, SynthesisWhereTheFamilyLacksAStyle) {
   regular->Shape(U"a", glyphs);
   EXPECT_GT(g.Width, regular->Glyph(glyphs[0].Glyph).Width);  // slanted and thickened
 }
+
+TEST(FontInstance, UnusedInstancesAreDroppedWhenTheCacheIsFull) {
+  auto kept = AcquireFontInstance(Font("Arial", -9));
+  std::weak_ptr<TFontInstance> dropped = AcquireFontInstance(Font("Arial", -10));
+  for (LONG h = 100; h < 180; ++h) AcquireFontInstance(Font("Arial", -h));
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(AcquireFontInstance(Font("Arial", -9)), kept);  // still in use: still shared
+}
