@@ -135,7 +135,7 @@ void Texts(HDC dc) {
     SelectObject(dc, old);
     DeleteObject(font);
   }
-  // Opaque text on a dark caption-like bar, with a strike-out font.
+  // Caption text on a caption-coloured bar, opaque selected text and struck-out text.
   RECT bar{10, y + 4, 300, y + 22};
   FillRect(dc, &bar, GetSysColorBrush(COLOR_ACTIVECAPTION));
   LOGFONT lf;
@@ -153,6 +153,14 @@ void Texts(HDC dc) {
   SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
   TextOut(dc, 320, y + 6, "Selected (opaque)");
   SetBkMode(dc, TRANSPARENT);
+  lf.lfWeight = FW_NORMAL;
+  lf.lfStrikeOut = 1;
+  HFONT struck = CreateFontIndirect(&lf);
+  SelectObject(dc, struck);
+  SetTextColor(dc, 0x000080);
+  TextOut(dc, 440, y + 6, "Struck out");
+  SelectObject(dc, caption);
+  DeleteObject(struck);
   SelectObject(dc, old);
   DeleteObject(caption);
 
