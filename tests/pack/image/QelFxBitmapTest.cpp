@@ -1,6 +1,7 @@
 // The effect bitmap's storage, pixel access, registry entry and whole-bitmap operations.
 #include <gtest/gtest.h>
 
+#include "pack/image/FxTestPictures.h"
 #include "pack/image/QelFxBitmap.h"
 #include "pack/image/QelFxBitmapRegistry.h"
 #include "pack/image/QelFxHash.h"
@@ -8,12 +9,6 @@
 #include "platform/gdi/Gdi.h"
 
 namespace {
-
-// Pixel (x, y) := a value that names its place, so moves and flips show.
-void FillPattern(TQelFxBitmap& b) {
-  for (int y = 0; y < b.Height(); ++y)
-    for (int x = 0; x < b.Width(); ++x) b.SetPixel(x, y, 0xFF000000u | TQelFxColor(y << 8 | x));
-}
 
 TEST(QelFxBitmap, SetSizeTakesAbsoluteValuesAndIgnoresZeroAndSameSize) {
   TQelFxBitmap b;

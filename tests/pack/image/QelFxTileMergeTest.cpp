@@ -3,17 +3,13 @@
 
 #include <vector>
 
+#include "pack/image/FxTestPictures.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/Exceptions.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vcl/Bitmap.h"
 
 namespace {
-
-void FillPattern(TQelFxBitmap& b, TQelFxColor alpha = 0xFF000000) {
-  for (int y = 0; y < b.Height(); ++y)
-    for (int x = 0; x < b.Width(); ++x) b.SetPixel(x, y, alpha | TQelFxColor(y << 8 | x));
-}
 
 TEST(QelFxTile, SevenBySevenOfAThreeByThreeTileCutsTheLastColumnAndRow) {
   TQelFxBitmap src, dst;
