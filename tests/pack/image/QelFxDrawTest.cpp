@@ -6,6 +6,8 @@
 
 #include "pack/image/FxTestPictures.h"
 #include "pack/image/QelFxBitmap.h"
+#include "pack/image/QelFxBitmapRegistry.h"
+#include "pack/image/QelFxCpuFeatures.h"
 #include "pack/image/QelFxTransparentBlt.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Modules.h"
@@ -302,6 +304,24 @@ TEST(QelFxTransparentBlt, GetDCPixelMemoryDescribesDibSectionsOnly) {
   EXPECT_EQ(nullptr, GetDCPixelMemory(device.DC, w, h, bpp));
   EXPECT_EQ(0, w + h + bpp);
   EXPECT_EQ(nullptr, GetDCPixelMemory(HDC(), w, h, bpp));
+}
+
+TEST(QelFxImageUnit, StartUpFindsTheKeyedTransferAndInstallsTheChosenSet) {
+  SetModuleExportDisabled("msimg32.dll", "TransparentBlt", false);
+  InitFxImageUnit();
+  EXPECT_TRUE(FxHasPlatformTransparentBlt());
+  EXPECT_EQ(FxHasMMX(), FxMMXActive);
+  // The installed set's blend shows which one it is: packed gives alpha 191 here.
+  EXPECT_EQ(FxMMXActive ? 0xBF7F7F7Fu : 0xFF7F7F7Fu, FxBlendPixel(0x80FFFFFF, 0xFF000000));
+  {
+    TQelFxBitmap b;
+    b.SetSize(1, 1);
+    ASSERT_NE(nullptr, FxBitmapRegistry());
+  }
+  FinalizeFxImageUnit();
+  EXPECT_FALSE(FxHasPlatformTransparentBlt());
+  EXPECT_EQ(nullptr, FxBitmapRegistry());
+  InstallFxPixelRoutines(FxPixelRoutines(psPlain, piReference), false);
 }
 
 }  // namespace
