@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "pack/image/FxTestPictures.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/Exceptions.h"
 #include "platform/gdi/Gdi.h"
@@ -64,6 +65,23 @@ TEST(QelFxAssign, PictureOfABitmapKeepsTheAlphaOfTheTransfer) {
   ASSERT_EQ(3, fx.Width());
   EXPECT_EQ(0x80000102u, fx.GetPixel(2, 1));  // block copy of 32-bit pixels, no SetAlpha(255)
   EXPECT_FALSE(fx.AlphaBlend());             // and no alpha check either
+}
+
+TEST(QelFxAssign, GraphicsAreDrawnThenMadeOpaque) {
+  TSolidGraphic red(3, 2, clRed);
+  TQelFxBitmap fx;
+  fx.Assign(&red);
+  ASSERT_EQ(3, fx.Width());
+  ASSERT_EQ(2, fx.Height());
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(0xFFFF0000u, fx.Bits()[i]);
+
+  TPicture picture;
+  TSolidGraphic blue(2, 2, clBlue);
+  picture.SetGraphic(&blue);
+  ASSERT_NE(nullptr, picture.Graphic());
+  fx.Assign(&picture);
+  ASSERT_EQ(2, fx.Width());
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(0xFF0000FFu, fx.Bits()[i]);
 }
 
 TEST(QelFxAssign, EmptyPlatformBitmapChangesNoPixels) {

@@ -121,29 +121,6 @@ TEST(QelFxMerge, NegativeSourceEdgesMoveTheDestinationAndOutsidePixelsAreSkipped
   dst.MergeDraw(nullptr, 0, 0, Rect(0, 0, 3, 3));
 }
 
-// A platform graphic of one colour drawn over the rectangle it is given.
-class TSolidGraphic : public TGraphic {
- public:
-  TSolidGraphic(int w, int h, TColor c) : FW(w), FH(h), FColor(c) {}
-  int Width() const override { return FW; }
-  int Height() const override { return FH; }
-  void SetWidth(int v) override { FW = v; }
-  void SetHeight(int v) override { FH = v; }
-  bool Empty() const override { return FW == 0 || FH == 0; }
-  void LoadFromStream(TStream*) override {}
-  void SaveToStream(TStream*) override {}
-
- protected:
-  void Draw(TCanvas* ACanvas, const TRect& R) override {
-    ACanvas->Brush()->SetColor(FColor);
-    ACanvas->FillRect(R);
-  }
-
- private:
-  int FW, FH;
-  TColor FColor;
-};
-
 TEST(QelFxMerge, DrawGraphicKeepsPixelsUnderMagenta) {
   TQelFxBitmap b;
   b.SetSize(4, 3);
