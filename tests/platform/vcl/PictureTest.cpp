@@ -133,6 +133,27 @@ TEST(Picture, FiltersListRegisteredFormatsNewestFirst) {
   TPicture::RegisterFileFormat("bmp", "Bitmaps", TBitmap::StaticClass());
 }
 
+TEST(Picture, CopiesIntoAGraphicOnlyOfItsOwnKind) {
+  TPicture picture;
+  picture.Bitmap()->LoadFromDib(Pattern(3, 2, 24));
+  TBitmap copy;
+  copy.Assign(&picture);
+  EXPECT_EQ(copy.ToDib().Bits, picture.Bitmap()->ToDib().Bits);
+
+  TPngImage png;
+  png.Pixels() = Pattern(2, 2, 32);
+  picture.SetGraphic(&png);
+  try {
+    copy.Assign(&picture);
+    ADD_FAILURE() << "no exception";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "Cannot assign a TPicture to a TBitmap.");
+  }
+  TPngImage other;
+  other.Assign(&picture);
+  EXPECT_EQ(other.Pixels().Bits, png.Pixels().Bits);
+}
+
 TEST(Picture, LoadFromStreamGoesBySignatureAndBitmapReplacesOtherGraphics) {
   std::vector<std::uint8_t> png = WritePng(Pattern(3, 2, 32));
   TBytesStream stream(png);
