@@ -228,3 +228,28 @@ TEST(Bitmap, PalettedBitmapsKeepIndicesWhenThePaletteChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Canvas, FilledShapesUseBrushInsideAndPenOnTheOutline) {
+  auto b = Marked(12, 12);
+  TCanvas* c = b->Canvas();
+  c->Brush()->SetColor(clRed);
+  c->Pen()->SetColor(clBlue);
+  c->Ellipse(0, 0, 7, 7);
+  EXPECT_EQ(At(*b, 3, 3), 0x00FF0000u);
+  EXPECT_EQ(At(*b, 3, 0), 0x000000FFu);
+  EXPECT_EQ(At(*b, 0, 0), 0xFF123456u);  // the corner lies outside the ellipse
+  c->Pen()->SetStyle(psClear);
+  c->Brush()->SetColor(clLime);
+  c->Polygon({Point(6, 6), Point(11, 6), Point(6, 11)});
+  EXPECT_EQ(At(*b, 7, 7), 0x0000FF00u);
+  EXPECT_EQ(At(*b, 10, 10), 0xFF123456u);
+  c->Pen()->SetStyle(psSolid);
+  c->Pen()->SetMode(pmXor);
+  c->Pen()->SetColor(clWhite);
+  c->Polyline({Point(0, 11), Point(3, 11)});
+  EXPECT_EQ(At(*b, 1, 11), 0x00EDCBA9u);  // colour bytes inverted, alpha written as 0
+}
+
+}  // namespace

@@ -226,8 +226,11 @@ TEST(GraphicClasses, JpegSettingsAndStreams) {
   jpeg.SaveToStream(&stream);
   stream.SetPosition(0);
   TJPEGImage back;
+  std::vector<TProgressStage> stages;
+  back.OnProgress = [&](TObject*, TProgressStage st, BYTE, bool, const TRect&, const String&) { stages.push_back(st); };
   back.SetScale(jsHalf);
   back.LoadFromStream(&stream);
+  EXPECT_EQ(stages, (std::vector<TProgressStage>{psStarting, psEnding}));
   EXPECT_EQ(back.Width(), 16);
   EXPECT_EQ(back.Height(), 8);
   back.SetScale(jsFullSize);
