@@ -1,0 +1,140 @@
+// Side-by-side timing of the pixel routines against their peers on one 1920 x 1080 picture:
+// blends against pixman's OVER, copies against memcpy, fills and alpha writes against memset.
+// Prints "<case> <ours ns/pixel> <peer ns/pixel> <ours/peer>" per case; which realisation ran
+// goes to stderr. Options: --reps N (default 60). New cases are rows of the case table.
+#include <pixman.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "pack/image/QelFxPixels.h"
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kPixels = kWidth * kHeight;
+constexpr std::size_t kBytes = static_cast<std::size_t>(kPixels) * sizeof(TQelFxColor);
+
+struct TCase {
+  std::string Name;
+  std::function<void()> Reset;  // untimed, before every timed run of either side
+  std::function<void()> Ours;
+  std::function<void()> Peer;
+};
+
+// A picture of mixed alphas: a quarter see-through, a quarter opaque, the rest partial.
+std::vector<TQelFxColor> MixedAlphaPicture(unsigned seed) {
+  std::mt19937 rng(seed);
+  std::vector<TQelFxColor> p(kPixels);
+  for (TQelFxColor& c : p) {
+    const TQelFxColor colour = rng() & 0x00FFFFFF;
+    switch (rng() % 4) {
+      case 0: c = colour; break;
+      case 1: c = colour | 0xFF000000; break;
+      default: c = colour | ((1 + rng() % 254) << 24); break;
+    }
+  }
+  return p;
+}
+
+// An opaque picture where about one pixel in ten has the key colour.
+std::vector<TQelFxColor> KeyedPicture(unsigned seed) {
+  std::mt19937 rng(seed);
+  std::vector<TQelFxColor> p(kPixels);
+  for (TQelFxColor& c : p) c = (rng() % 10 == 0) ? (0xFF000000 | FxKeyColor) : (rng() | 0xFF000000);
+  return p;
+}
+
+double Seconds(const std::function<void()>& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Best of Reps timed runs per side, the sides alternating so that both see the same caches
+// and clock; one untimed run of each first.
+void RunCase(const TCase& c, int reps) {
+  const auto reset = [&] { if (c.Reset) c.Reset(); };
+  reset(), c.Ours(), reset(), c.Peer();
+  double ours = 1e30, peer = 1e30;
+  for (int i = 0; i < reps; ++i) {
+    reset();
+    ours = std::min(ours, Seconds(c.Ours));
+    reset();
+    peer = std::min(peer, Seconds(c.Peer));
+  }
+  const double oursNs = ours * 1e9 / kPixels, peerNs = peer * 1e9 / kPixels;
+  std::printf("%s %.4f %.4f %.3f\n", c.Name.c_str(), oursNs, peerNs, oursNs / peerNs);
+  std::fflush(stdout);
+}
+
+const char* ImplName(TQelFxPixelImpl impl) {
+  switch (impl) {
+    case piAvx2: return "avx2";
+    case piSse2: return "sse2";
+    default: return "reference";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int reps = 60;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--reps") == 0 && i + 1 < argc) {
+      reps = std::max(1, std::atoi(argv[++i]));
+    } else {
+      std::fprintf(stderr, "usage: %s [--reps N]\n", argv[0]);
+      return 2;
+    }
+  }
+  const TQelFxPixelImpl impl = FxBestPixelImpl();
+  std::fprintf(stderr, "compare_pixels: %d x %d, %s routines, best of %d\n", kWidth, kHeight, ImplName(impl), reps);
+
+  const std::vector<TQelFxColor> source = MixedAlphaPicture(1);
+  const std::vector<TQelFxColor> background = MixedAlphaPicture(2);
+  const std::vector<TQelFxColor> keyed = KeyedPicture(3);
+  // Both sides write the same destination, so each finds the caches as the other left them.
+  std::vector<TQelFxColor> src = source, dst = background;
+
+  pixman_image_t* pSrc = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, src.data(), kWidth * 4);
+  pixman_image_t* pDst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, dst.data(), kWidth * 4);
+
+  const auto blendCase = [&](const char* name, TQelFxPixelSet set) {
+    const TQelFxPixelRoutines routines = FxPixelRoutines(set, impl);
+    return TCase{name,
+                 [&] { std::memcpy(dst.data(), background.data(), kBytes); },
+                 [&dst, &src, routines] {
+                   for (int y = 0; y < kHeight; ++y) {
+                     routines.BlendLine(src.data() + y * kWidth, dst.data() + y * kWidth, kWidth);
+                   }
+                 },
+                 [&] { pixman_image_composite32(PIXMAN_OP_OVER, pSrc, nullptr, pDst, 0, 0, 0, 0, 0, 0, kWidth, kHeight); }};
+  };
+  const TQelFxPixelRoutines packed = FxPixelRoutines(psPacked, impl);
+  const auto memsetPeer = [&] { std::memset(dst.data(), 0x5A, kBytes); };
+
+  const std::vector<TCase> cases = {
+      blendCase("blend_line_packed", psPacked),
+      blendCase("blend_line_plain", psPlain),
+      {"move_line", nullptr, [&] { packed.MoveLine(src.data(), dst.data(), kPixels); },
+       [&] { std::memcpy(dst.data(), src.data(), kBytes); }},
+      {"set_alpha", nullptr, [&] { packed.SetAlphaLine(dst.data(), kPixels, 0x80); }, memsetPeer},
+      {"clear_key_alpha", [&] { std::memcpy(dst.data(), keyed.data(), kBytes); },
+       [&] { packed.ClearKeyAlpha(dst.data(), kPixels, FxKeyColor); }, memsetPeer},
+      {"fill_line", nullptr, [&] { packed.FillLine(dst.data(), kPixels, 0x80FF8040); }, memsetPeer},
+  };
+  for (const TCase& c : cases) RunCase(c, reps);
+
+  pixman_image_unref(pSrc);
+  pixman_image_unref(pDst);
+  return 0;
+}
