@@ -49,7 +49,7 @@ void Gather(const TQelFxColor* __restrict Row, const int* __restrict Map, TQelFx
 void FxDrawToBlock(TQelFxBitmap& Source, const TFxPixelBlock& Target, const TRect& DstRect,
                    const TRect& SrcRect, bool RoundMap) {
   TRect c;
-  if (!IntersectRect(c, DstRect, Rect(0, 0, Target.Width, Target.Height))) return;
+  if (!FxSpansFit(DstRect) || !IntersectRect(c, DstRect, Rect(0, 0, Target.Width, Target.Height))) return;
   if (SrcRect.Left < 0 || SrcRect.Top < 0 || SrcRect.Right > Source.Width() ||
       SrcRect.Bottom > Source.Height() || SrcRect.IsEmpty() || Source.Empty()) {
     return;
@@ -141,7 +141,10 @@ void FxDrawToTarget(TQelFxBitmap& Source, const TFxDrawTarget& Target, const TRe
     case TFxDrawTarget::tkPlatform:
       break;
   }
-  if (Source.Empty() || dst.IsEmpty() || SrcRect.IsEmpty()) return;
+  if (Source.Empty() || dst.IsEmpty() || SrcRect.IsEmpty() || !FxSpansFit(dst) ||
+      !FxSpansFit(SrcRect)) {
+    return;
+  }
   const HDC dc = Target.DC;
   switch (ModeOf(Source)) {
     case dmCopy:

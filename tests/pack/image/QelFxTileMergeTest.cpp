@@ -1,6 +1,7 @@
 // Tile, TileClip, MergeDraw and DrawGraphic.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "pack/image/FxTestPictures.h"
@@ -57,6 +58,26 @@ TEST(QelFxTile, EmptySourceOrDestinationDrawsNothing) {
   }
   src.Tile(&dst, Rect(4, 4, 0, 0), Rect(0, 0, 3, 3));
   for (int i = 0; i < 16; ++i) ASSERT_EQ(7u, dst.Bits()[i]);
+}
+
+TEST(QelFxTile, RectanglesAtTheIntegerLimitsDrawSafely) {
+  TQelFxBitmap src, dst;
+  src.SetSize(3, 3);
+  FillPattern(src);
+  dst.SetSize(4, 4);
+  dst.Clear(7);
+  const TRect all = Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+  src.Tile(&dst, all, Rect(0, 0, 3, 3));
+  src.Tile(&dst, Rect(0, 0, 4, 4), all);
+  src.Draw(&dst, all, Rect(0, 0, 3, 3));
+  src.Draw(dst.DC(), all, Rect(0, 0, 3, 3));
+  for (int i = 0; i < 16; ++i) ASSERT_EQ(7u, dst.Bits()[i]);  // spans too wide: nothing drawn
+  // Tiles running up to the largest coordinate end there without wrapping round.
+  src.Tile(&dst, Rect(INT32_MAX - 5, -1, INT32_MAX, 6), Rect(0, 0, 3, 3));
+  for (int i = 0; i < 16; ++i) ASSERT_EQ(7u, dst.Bits()[i]);
+  src.Tile(&dst, Rect(-1, -1, 5, 5), Rect(0, 0, 3, 3));
+  EXPECT_EQ(src.GetPixel(1, 1), dst.GetPixel(0, 0));
+  EXPECT_EQ(src.GetPixel(0, 0), dst.GetPixel(2, 2));
 }
 
 TEST(QelFxTile, TileClipDrawsOnlyTheWholeTilesThatMeetTheClip) {
