@@ -1,6 +1,8 @@
 // The effect bitmap's storage, pixel access, registry entry and whole-bitmap operations.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "pack/image/FxTestPictures.h"
 #include "pack/image/QelFxBitmap.h"
 #include "pack/image/QelFxBitmapRegistry.h"
@@ -220,6 +222,15 @@ TEST(QelFxBitmap, AssignOfAnUnknownPartnerRaisesTheAssignError) {
     EXPECT_EQ("Cannot assign a nil to a TQelFxBitmap.", e.Message());
   }
   EXPECT_EQ(1, a.Width());
+}
+
+TEST(QelFxBitmap, ClassReferenceCreatesAnEmptyBitmap) {
+  std::unique_ptr<TObject> made(TQelFxBitmap::StaticClass()->Create());
+  auto* b = dynamic_cast<TQelFxBitmap*>(made.get());
+  ASSERT_NE(nullptr, b);
+  EXPECT_TRUE(b->Empty());
+  EXPECT_FALSE(b->AlphaBlend() || b->Transparent() || b->NewFormat());
+  EXPECT_TRUE(b->Is<TPersistent>());
 }
 
 TEST(QelFxBitmap, ColorToFxColorSwapsRedAndBlueAndResolvesSystemColours) {
