@@ -211,20 +211,33 @@ DWORD Fold(const TSurface& src, const TSpan& col, const TSpan& row, Convert& con
   return value;
 }
 
+DWORD Read24(const BYTE* p) { return DWORD(p[0]) | (DWORD(p[1]) << 8) | (DWORD(p[2]) << 16); }
+
 void ReadRow(const TSurface& s, int x, int y, int len, DWORD* out) {
+  const BYTE* row = s.Row(y);
   if (s.BitsPerPixel == 32) {
-    std::memcpy(out, s.Row(y) + std::ptrdiff_t(x) * 4, std::size_t(len) * 4);
-    return;
+    std::memcpy(out, row + std::ptrdiff_t(x) * 4, std::size_t(len) * 4);
+  } else if (s.BitsPerPixel == 24) {
+    for (int k = 0; k < len; ++k) out[k] = Read24(row + std::ptrdiff_t(x + k) * 3);
+  } else {
+    for (int k = 0; k < len; ++k) out[k] = SurfaceRead(s, x + k, y);
   }
-  for (int k = 0; k < len; ++k) out[k] = SurfaceRead(s, x + k, y);
 }
 
 void WriteRow(TSurface& s, int x, int y, int len, const DWORD* values) {
+  BYTE* row = s.Row(y);
   if (s.BitsPerPixel == 32) {
-    std::memcpy(s.Row(y) + std::ptrdiff_t(x) * 4, values, std::size_t(len) * 4);
-    return;
+    std::memcpy(row + std::ptrdiff_t(x) * 4, values, std::size_t(len) * 4);
+  } else if (s.BitsPerPixel == 24) {
+    for (int k = 0; k < len; ++k) {
+      BYTE* p = row + std::ptrdiff_t(x + k) * 3;
+      p[0] = BYTE(values[k]);
+      p[1] = BYTE(values[k] >> 8);
+      p[2] = BYTE(values[k] >> 16);
+    }
+  } else {
+    for (int k = 0; k < len; ++k) SurfaceWrite(s, x + k, y, values[k]);
   }
-  for (int k = 0; k < len; ++k) SurfaceWrite(s, x + k, y, values[k]);
 }
 
 bool& FastPathSwitch() {
@@ -290,8 +303,9 @@ bool RunBlit(const TBlitJob& job) {
 
   bool clearPattern = usesPattern && !tile.Clear.empty();
   bool usesDest = RopUsesDest(code) || (job.Mask && RopUsesDest(backCode)) || job.UseKey || clearPattern;
-  // 32-bit to 32-bit without keys or box filters: source values are the raw pixels.
-  bool rawSource = src && src->BitsPerPixel == 32 && dst->BitsPerPixel == 32 && !job.UseKey && !average &&
+  // Between 24- and 32-bit surfaces without keys or box filters the source values are the raw
+  // pixels (24-bit ones with alpha 0; a 24-bit destination drops alpha through its mask).
+  bool rawSource = src && src->BitsPerPixel >= 24 && dst->BitsPerPixel >= 24 && !job.UseKey && !average &&
                    BlitFastPaths();
   std::optional<TConverter> convert;
   if (src) convert.emplace(*src, *dst, *job.Dst, job.SrcBkColor);
@@ -319,8 +333,11 @@ bool RunBlit(const TBlitJob& job) {
     for (int y = b.y1; y < b.y2; ++y) {
       if (src && rawSource) {
         const BYTE* in = src->Row(ys[std::size_t(y - box.Top)].First);
-        for (int k = 0; k < len; ++k)
-          std::memcpy(&sRow[std::size_t(k)], in + std::ptrdiff_t(xs[std::size_t(b.x1 + k - box.Left)].First) * 4, 4);
+        const TSpan* col = xs.data() + (b.x1 - box.Left);
+        if (src->BitsPerPixel == 32)
+          for (int k = 0; k < len; ++k) std::memcpy(&sRow[std::size_t(k)], in + std::ptrdiff_t(col[k].First) * 4, 4);
+        else
+          for (int k = 0; k < len; ++k) sRow[std::size_t(k)] = Read24(in + std::ptrdiff_t(col[k].First) * 3);
       } else if (src) {
         const TSpan& row = ys[std::size_t(y - box.Top)];
         for (int k = 0; k < len; ++k) {
