@@ -2,86 +2,14 @@
 // mirrors, format conversion with the colour/monochrome rules, raster operations and keys.
 #include "platform/gdi/GdiBlit.h"
 
+#include "platform/gdi/GdiPixelRows.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
 namespace {
-
-// Converts raw source values to destination values.
-class TConverter {
- public:
-  TConverter(const TSurface& src, const TSurface& dst, const TDcObject& dstDc, COLORREF srcBk)
-      : FSrc(src), FDst(dst) {
-    FDstMonoDevice = dst.IsMono() && dst.ColorTable.empty();
-    if (src.BitsPerPixel <= 8) {
-      bool srcMonoDevice = src.IsMono() && src.ColorTable.empty();
-      std::size_t n = std::size_t(1) << src.BitsPerPixel;
-      FLut.resize(n);
-      for (std::size_t i = 0; i < n; ++i) {
-        if (srcMonoDevice && FDstMonoDevice) {
-          FLut[i] = DWORD(i);
-        } else if (srcMonoDevice) {  // 0 bits: text colour, 1 bits: background colour
-          FLut[i] = ColorToSurfaceValue(dst, i ? dstDc.State.BkColor : dstDc.State.TextColor);
-        } else {
-          COLORREF c = SurfaceValueToColor(src, DWORD(i));
-          FLut[i] = FDstMonoDevice ? DWORD(c == (srcBk & 0xFFFFFF)) : ColorToSurfaceValue(dst, c);
-        }
-      }
-    }
-    FBkValue = ColorToSurfaceValue(src.BitsPerPixel >= 24 ? src : dst, srcBk) & 0xFFFFFF;
-  }
-
-  DWORD operator()(DWORD raw) {
-    if (!FLut.empty()) return raw < FLut.size() ? FLut[raw] : 0;
-    if (FDst.BitsPerPixel == 32) return raw;
-    if (FDst.BitsPerPixel == 24) return raw & 0xFFFFFF;
-    if (FDstMonoDevice) return (raw & 0xFFFFFF) == FBkValue ? 1 : 0;
-    if ((raw & 0xFFFFFF) != FLastRaw || !FHasLast) {
-      FLastRaw = raw & 0xFFFFFF;
-      FLastValue = ColorToSurfaceValue(FDst, SurfaceValueToColor(FSrc, FLastRaw));
-      FHasLast = true;
-    }
-    return FLastValue;
-  }
-
- private:
-  const TSurface& FSrc;
-  const TSurface& FDst;
-  bool FDstMonoDevice = false;
-  std::vector<DWORD> FLut;
-  DWORD FBkValue = 0;
-  DWORD FLastRaw = 0, FLastValue = 0;
-  bool FHasLast = false;
-};
-
-// Source span of every destination column or row: [First, Last), or First = -1 when it falls
-// outside the source surface.
-struct TSpan {
-  int First, Last;
-};
-
-std::vector<TSpan> MapAxis(int dstStart, int dstLen, int from, int to, int srcStart, int srcLen,
-                           bool mirror, int srcLimit) {
-  std::vector<TSpan> map;
-  map.reserve(std::size_t(std::max(0, to - from)));
-  for (int x = from; x < to; ++x) {
-    std::int64_t i = x - dstStart;
-    if (mirror) i = dstLen - 1 - i;
-    int a = int(i * srcLen / dstLen);
-    int b = int((i + 1) * srcLen / dstLen);
-    if (b <= a) b = a + 1;
-    a += srcStart;
-    b += srcStart;
-    if (a < 0 || a >= srcLimit) {
-      map.push_back({-1, -1});
-      continue;
-    }
-    map.push_back({a, std::min(b, srcLimit)});
-  }
-  return map;
-}
 
 // A private copy of the source area when source and destination share memory.
 struct TSourceCopy {
@@ -172,71 +100,6 @@ void StretchCopy32(TSurface& dst, const TSurface& src, const pixman_box32_t& b, 
     }
     const BYTE* in = src.Row(sy);
     for (std::size_t i = 0; i < srcX.size(); ++i) std::memcpy(out + i * 4, in + srcX[i], 4);
-  }
-}
-
-// The destination columns (or rows) whose source lies inside the source surface: the map is
-// monotonic, so they form one range.
-void ValidRange(const std::vector<TSpan>& map, int from, int& first, int& last) {
-  first = from;
-  last = from;
-  for (std::size_t i = 0; i < map.size(); ++i)
-    if (map[i].First >= 0) {
-      if (last == first) first = from + int(i);
-      last = from + int(i) + 1;
-    }
-}
-
-// Mean of every channel over a source box (halftone).
-DWORD Average(const TSurface& src, const TSpan& col, const TSpan& row) {
-  std::uint64_t sum[4] = {0, 0, 0, 0}, count = 0;
-  for (int sy = row.First; sy < row.Last; ++sy)
-    for (int sx = col.First; sx < col.Last; ++sx, ++count) {
-      DWORD v = SurfaceRead(src, sx, sy);
-      for (int c = 0; c < 4; ++c) sum[c] += (v >> (8 * c)) & 0xFF;
-    }
-  DWORD out = 0;
-  for (int c = 0; c < 4; ++c) out |= DWORD((sum[c] + count / 2) / count) << (8 * c);
-  return out;
-}
-
-// AND (black on white) or OR (white on black) of the converted pixels of a source box.
-template <class Convert>
-DWORD Fold(const TSurface& src, const TSpan& col, const TSpan& row, Convert& convert, bool useAnd, DWORD value) {
-  for (int sy = row.First; sy < row.Last; ++sy)
-    for (int sx = col.First; sx < col.Last; ++sx) {
-      DWORD v = convert(SurfaceRead(src, sx, sy));
-      value = useAnd ? (value & v) : (value | v);
-    }
-  return value;
-}
-
-DWORD Read24(const BYTE* p) { return DWORD(p[0]) | (DWORD(p[1]) << 8) | (DWORD(p[2]) << 16); }
-
-void ReadRow(const TSurface& s, int x, int y, int len, DWORD* out) {
-  const BYTE* row = s.Row(y);
-  if (s.BitsPerPixel == 32) {
-    std::memcpy(out, row + std::ptrdiff_t(x) * 4, std::size_t(len) * 4);
-  } else if (s.BitsPerPixel == 24) {
-    for (int k = 0; k < len; ++k) out[k] = Read24(row + std::ptrdiff_t(x + k) * 3);
-  } else {
-    for (int k = 0; k < len; ++k) out[k] = SurfaceRead(s, x + k, y);
-  }
-}
-
-void WriteRow(TSurface& s, int x, int y, int len, const DWORD* values) {
-  BYTE* row = s.Row(y);
-  if (s.BitsPerPixel == 32) {
-    std::memcpy(row + std::ptrdiff_t(x) * 4, values, std::size_t(len) * 4);
-  } else if (s.BitsPerPixel == 24) {
-    for (int k = 0; k < len; ++k) {
-      BYTE* p = row + std::ptrdiff_t(x + k) * 3;
-      p[0] = BYTE(values[k]);
-      p[1] = BYTE(values[k] >> 8);
-      p[2] = BYTE(values[k] >> 16);
-    }
-  } else {
-    for (int k = 0; k < len; ++k) SurfaceWrite(s, x + k, y, values[k]);
   }
 }
 
