@@ -2,12 +2,12 @@
 // mirrors, format conversion with the colour/monochrome rules, raster operations and keys.
 #include "platform/gdi/GdiBlit.h"
 
-#include "platform/gdi/GdiPixelRows.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+
+#include "platform/gdi/GdiPixelRows.h"
 
 namespace {
 
