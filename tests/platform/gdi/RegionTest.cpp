@@ -38,6 +38,14 @@ TEST(Region, CombineModesReportTheKindOfTheResult) {
     EXPECT_EQ(box, c.box) << c.mode;
   }
   EXPECT_EQ(CombineRgn(r, a, b, 99), ERROR);
+  // The destination may be either source.
+  HRGN b2 = CreateRectRgn(20, 0, 30, 10);
+  EXPECT_EQ(CombineRgn(b2, a, b2, RGN_OR), COMPLEXREGION);
+  EXPECT_TRUE(PtInRegion(b2, 0, 0));
+  EXPECT_TRUE(PtInRegion(b2, 25, 5));
+  EXPECT_EQ(CombineRgn(b2, b2, a, RGN_DIFF), SIMPLEREGION);
+  EXPECT_FALSE(PtInRegion(b2, 0, 0));
+  DeleteObject(b2);
   EXPECT_EQ(CombineRgn(r, a, HRGN(0x12345u), RGN_OR), ERROR);
   CombineRgn(r, a, b, RGN_XOR);
   EXPECT_TRUE(PtInRegion(r, 0, 0));
