@@ -30,7 +30,8 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
 LONG GetBitmapBits(HBITMAP bmp, LONG size, void* bits);
 LONG SetBitmapBits(HBITMAP bmp, DWORD size, const void* bits);
 // With bits null, fills the header (size, bit count, image size) and, for <= 8 bits, the colour
-// table. Returns the number of scan lines copied.
+// table (all 2^bits entries after the header, so info needs room for them; see BITMAPINFO256).
+// Returns the number of scan lines copied.
 // Scan lines count in memory order of the caller's layout: for a bottom-up layout (positive
 // height) scan line 0 is the image's bottom row.
 int GetDIBits(HDC dc, HBITMAP bmp, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);

@@ -70,7 +70,14 @@ TEST(Region, RectangleListsAreBandedAndRoundTrip) {
   HRGN copy = ExtCreateRegion(nullptr, size, reinterpret_cast<RGNDATA*>(buffer.data()));
   EXPECT_TRUE(EqualRgn(a, copy));
   // A count that claims more rectangles than the buffer holds is refused.
-  reinterpret_cast<RGNDATA*>(buffer.data())->rdh.nCount = 1000;
+  auto* header = &reinterpret_cast<RGNDATA*>(buffer.data())->rdh;
+  header->nCount = 1000;
+  EXPECT_FALSE(ExtCreateRegion(nullptr, size, reinterpret_cast<RGNDATA*>(buffer.data())));
+  header->nCount = 3;
+  header->dwSize = size + 64;  // a header larger than the data
+  EXPECT_FALSE(ExtCreateRegion(nullptr, size, reinterpret_cast<RGNDATA*>(buffer.data())));
+  header->dwSize = sizeof(RGNDATAHEADER);
+  header->iType = 2;
   EXPECT_FALSE(ExtCreateRegion(nullptr, size, reinterpret_cast<RGNDATA*>(buffer.data())));
   OffsetRgn(copy, 100, 0);
   EXPECT_FALSE(EqualRgn(a, copy));
