@@ -25,7 +25,7 @@ int DrawTextW(HDC hdc, const String& text, int count, RECT* rect, UINT format) {
   // Runs are drawn from their cell's top-left whatever alignment the DC has.
   const UINT oldAlign = SetTextAlign(hdc, TA_LEFT | TA_TOP);
   const UINT clipOption = (format & DT_NOCLIP) ? 0u : UINT(ETO_CLIPPED);
-  if (layout.DrawText)
+  if (layout.ShowText)
     for (const TTextRun& run : layout.Runs)
       ExtTextOut(hdc, run.X, run.Y, clipOption, rect,
                  CodePointsToUtf8(std::u32string_view(layout.Text).substr(run.Start, run.Length)), -1, nullptr);

@@ -73,7 +73,7 @@ class TLayouter {
       y += FLineHeight;
     }
     FOut.Bounds = {FRect.Left, FRect.Top, FRect.Left + widest, FRect.Top + total};
-    FOut.DrawText = !(FFormat & DT_PREFIXONLY);
+    FOut.ShowText = !(FFormat & DT_PREFIXONLY);
     if (FFormat & DT_HIDEPREFIX) FOut.Mnemonics.clear();
     return std::move(FOut);
   }

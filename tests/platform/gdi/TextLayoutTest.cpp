@@ -120,7 +120,7 @@ TEST(TextLayout, MnemonicPrefixes) {
     EXPECT_EQ(r.Mnemonics.size(), c.marks);
   }
   const TTextLayout only = Lay(U"&File", DT_SINGLELINE | DT_PREFIXONLY);
-  EXPECT_FALSE(only.DrawText);
+  EXPECT_FALSE(only.ShowText);
   EXPECT_EQ(only.Mnemonics.size(), 1u);
 }
 
