@@ -127,7 +127,14 @@ void TFontInstance::RunShaper(std::u32string_view text, TShaped& shaped) const {
   hb_buffer_add_utf32(FBuffer, reinterpret_cast<const uint32_t*>(text.data()),
                       static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
   hb_buffer_guess_segment_properties(FBuffer);
-  hb_shape(FHbFont, FBuffer, nullptr, 0);
+  // Classic text output neither kerns nor joins letters into ligatures: widths stay the sum of
+  // the characters' advances, as forms laid out for it expect.
+  static const hb_feature_t kClassic[] = {
+      {HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+      {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+      {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+  };
+  hb_shape(FHbFont, FBuffer, kClassic, 3);
   shaped.Info = hb_buffer_get_glyph_infos(FBuffer, &shaped.Count);
   shaped.Pos = hb_buffer_get_glyph_positions(FBuffer, nullptr);
 }

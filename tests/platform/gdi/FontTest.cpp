@@ -127,3 +127,13 @@ TEST(FontInstance, UnusedInstancesAreDroppedWhenTheCacheIsFull) {
   EXPECT_TRUE(dropped.expired());
   EXPECT_EQ(AcquireFontInstance(Font("Arial", -9)), kept);  // still in use: still shared
 }
+
+TEST(FontInstance, NoKerningNoLigatures) {
+  // Classic widths add up: "AV" (a kerning pair) is as wide as its letters, "fi" stays two glyphs.
+  auto font = AcquireFontInstance(Font("Times New Roman", -24));
+  EXPECT_EQ(font->Width(U"AV"), font->Width(U"A") + font->Width(U"V"));
+  EXPECT_EQ(font->Width(U"To"), font->Width(U"T") + font->Width(U"o"));
+  std::vector<TPlacedGlyph> glyphs;
+  font->Shape(U"fi", glyphs);
+  EXPECT_EQ(glyphs.size(), 2u);
+}
