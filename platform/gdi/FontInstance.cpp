@@ -94,9 +94,9 @@ TFontInstance::TFontInstance(const LOGFONT& lf)
   hb_ft_font_set_load_flags(FHbFont, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP);
   FBuffer = hb_buffer_create();
 
-  FMetrics.tmAveCharWidth = os2 && os2->version != 0xFFFF && os2->xAvgCharWidth > 0
+  FMetrics.tmAveCharWidth = os2 && os2->version != 0xFFFF && os2->version < 3 && os2->xAvgCharWidth > 0
                                 ? RoundPx(os2->xAvgCharWidth * scale)
-                                : Width(U"x");
+                                : WeightedAverageWidth();
   FMetrics.tmMaxCharWidth =
       static_cast<LONG>(std::ceil(FFace->max_advance_width * scale)) + FBoldStrength / 64;
   FMetrics.tmOverhang = 0;
@@ -119,6 +119,19 @@ TFontInstance::~TFontInstance() {
   if (FBuffer) hb_buffer_destroy(FBuffer);
   if (FHbFont) hb_font_destroy(FHbFont);  // releases its reference on the face
   if (FFace) FT_Done_Face(FFace);
+}
+
+// The average of the table's older definition: lower-case letters and the space weighted by
+// their frequency in English text (per thousand). Newer tables average over all glyphs, which
+// comes out wider than the width dialogs were designed with.
+LONG TFontInstance::WeightedAverageWidth() const {
+  static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                   56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
+  std::vector<int> adv;
+  Advances(U"abcdefghijklmnopqrstuvwxyz ", adv);
+  long sum = 0;
+  for (int i = 0; i < 27 && i < int(adv.size()); ++i) sum += long(kWeights[i]) * adv[i];
+  return static_cast<LONG>((sum + 500) / 1000);
 }
 
 void TFontInstance::RunShaper(std::u32string_view text, TShaped& shaped) const {

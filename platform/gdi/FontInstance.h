@@ -60,6 +60,7 @@ class TFontInstance {
  private:
   struct TShaped;
   void RunShaper(std::u32string_view text, TShaped& shaped) const;
+  LONG WeightedAverageWidth() const;
 
   TFontFile FFile;
   FT_FaceRec_* FFace = nullptr;
