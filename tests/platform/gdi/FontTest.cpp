@@ -137,3 +137,14 @@ TEST(FontInstance, NoKerningNoLigatures) {
   font->Shape(U"fi", glyphs);
   EXPECT_EQ(glyphs.size(), 2u);
 }
+
+TEST(FontInstance, AverageWidthOfFixedAndProportionalFaces) {
+  auto mono = AcquireFontInstance(Font("Courier New", -13));
+  EXPECT_EQ(mono->Metrics().tmAveCharWidth, mono->Width(U"x"));
+  EXPECT_EQ(mono->Metrics().tmMaxCharWidth, mono->Width(U"W"));
+  EXPECT_EQ(mono->Metrics().tmPitchAndFamily & 0xF0, FF_MODERN);
+  // For a proportional face the average lies between the narrow and the wide letters.
+  auto sans = AcquireFontInstance(Font("Arial", -24));
+  EXPECT_GT(sans->Metrics().tmAveCharWidth, sans->Width(U"i"));
+  EXPECT_LT(sans->Metrics().tmAveCharWidth, sans->Width(U"m"));
+}
