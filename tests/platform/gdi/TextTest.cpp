@@ -150,20 +150,37 @@ TEST(TextOut, OriginsAndAlignment) {
   }
 }
 
-TEST(TextOut, UnderlineSpansTheAdvance) {
+TEST(TextOut, UnderlineAndStrikeOutSpanTheAdvance) {
+  // A row solid in the text colour across the advance, within the rows [from, to).
+  const auto solidRow = [](TTextDC& d, int from, int to, int width) {
+    for (int y = from; y < to; ++y) {
+      bool solid = true;
+      for (int x = 10; x < 10 + width; ++x) solid = solid && d.At(x, y) == 0;
+      if (solid) return true;
+    }
+    return false;
+  };
   TTextDC d(200, 80, -16, true);
   TextOut(d.DC, 10, 10, "ooo");
   const TSize ext = d.Extent("ooo");
   const TEXTMETRIC tm = d.Metrics();
   EXPECT_EQ(tm.tmUnderlined, 1);
-  // Some row below the baseline is solid text colour across the advance.
-  bool found = false;
-  for (int y = 10 + tm.tmAscent; y < 10 + tm.tmHeight && !found; ++y) {
-    bool solid = true;
-    for (int x = 10; x < 10 + ext.cx; ++x) solid = solid && d.At(x, y) == 0;
-    found = solid;
-  }
-  EXPECT_TRUE(found);
+  EXPECT_TRUE(solidRow(d, 10 + tm.tmAscent, 10 + tm.tmHeight, ext.cx));  // below the baseline
+  EXPECT_FALSE(solidRow(d, 10, 10 + tm.tmAscent, ext.cx));
+
+  TTextDC s;
+  LOGFONT lf;
+  lf.lfHeight = -16;
+  lf.lfStrikeOut = 1;
+  SetLogFontFace(lf, "Arial");
+  HFONT struck = CreateFontIndirect(&lf);
+  SelectObject(s.DC, struck);
+  TextOut(s.DC, 10, 10, "   ");  // spaces: the line is the only ink
+  const int spaces = s.Extent("   ").cx;
+  EXPECT_TRUE(solidRow(s, 10, 10 + tm.tmAscent, spaces));  // above the baseline
+  EXPECT_FALSE(solidRow(s, 10 + tm.tmAscent, 10 + tm.tmHeight, spaces));
+  SelectObject(s.DC, s.Font);
+  DeleteObject(struck);
 }
 
 TEST(TextOut, IndexedSurfacesTakePaletteColours) {
