@@ -57,6 +57,8 @@ BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state) {
       return TRUE;
     case DFC_SCROLL:
       return DrawScrollPart(dc, r, state);
+    case DFC_MENU:
+      return DrawMenuGlyph(dc, r, state);
     default:
       return FALSE;
   }

@@ -18,8 +18,16 @@ TRect CentredSquare(const TRect& r) {
   return Bounds(x, y, side, side);
 }
 
+int MarkColor(UINT state) {
+  if (state & DFCS_INACTIVE) return COLOR_GRAYTEXT;
+  if ((state & DFCS_BUTTON3STATE) && (state & DFCS_CHECKED)) return COLOR_BTNSHADOW;
+  return COLOR_WINDOWTEXT;
+}
+
+}  // namespace
+
 // The check mark of a 13-pixel box; larger boxes scale it by whole pixels.
-const char* const kCheck[] = {
+const char* const kCheckMark[kCheckMarkRows] = {
     "......X",
     ".....XX",
     "X...XXX",
@@ -28,14 +36,6 @@ const char* const kCheck[] = {
     ".XXX...",
     "..X....",
 };
-
-int MarkColor(UINT state) {
-  if (state & DFCS_INACTIVE) return COLOR_GRAYTEXT;
-  if ((state & DFCS_BUTTON3STATE) && (state & DFCS_CHECKED)) return COLOR_BTNSHADOW;
-  return COLOR_WINDOWTEXT;
-}
-
-}  // namespace
 
 void DrawCheckBox(HDC dc, const TRect& r, UINT state) {
   TRect box = CentredSquare(r);
@@ -54,9 +54,9 @@ void DrawCheckBox(HDC dc, const TRect& r, UINT state) {
   }
   if (!(state & DFCS_CHECKED)) return;
   const int scale = std::max(1, box.Width() / 9);
-  const TSize size = MaskSize(kCheck, 7, scale);
+  const TSize size = MaskSize(kCheckMark, kCheckMarkRows, scale);
   PaintMask(dc, box.Left + (box.Width() - size.cx) / 2, box.Top + (box.Height() - size.cy) / 2,
-            kCheck, 7, GetSysColor(MarkColor(state)), scale);
+            kCheckMark, kCheckMarkRows, GetSysColor(MarkColor(state)), scale);
 }
 
 void DrawRadioButton(HDC dc, const TRect& r, UINT state) {

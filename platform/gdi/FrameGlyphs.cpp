@@ -1,5 +1,5 @@
-// Caption buttons (close, minimize, maximize, restore, help) and scroll-bar parts (arrows, the
-// combo box button, the size grip) with their classic glyphs.
+// Caption buttons (close, minimize, maximize, restore, help), scroll-bar parts (arrows, the
+// combo box button, the size grip) and menu marks, with their classic glyphs.
 #include <algorithm>
 
 #include "platform/gdi/FrameControls.h"
@@ -60,6 +60,22 @@ const char* const kHelp[] = {
     "........",
     "...XX...",
     "...XX...",
+};
+
+const char* const kMenuBullet[] = {
+    ".XX.",
+    "XXXX",
+    "XXXX",
+    ".XX.",
+};
+const char* const kMenuArrow[] = {
+    "X...",
+    "XX..",
+    "XXX.",
+    "XXXX",
+    "XXX.",
+    "XX..",
+    "X...",
 };
 
 template <std::size_t N>
@@ -143,5 +159,21 @@ BOOL DrawScrollPart(HDC dc, const TRect& rect, UINT state) {
   if (face & DFCS_PUSHED) face |= DFCS_FLAT;
   DrawButtonFace(dc, r, face & ~DFCS_PUSHED);
   DrawArrow(dc, r, rect, part == DFCS_SCROLLCOMBOBOX ? DFCS_SCROLLDOWN : part, state);
+  return TRUE;
+}
+
+BOOL DrawMenuGlyph(HDC dc, const TRect& r, UINT state) {
+  const char* const* rows;
+  int count;
+  switch (state & 0xFF) {
+    case DFCS_MENUCHECK: rows = kCheckMark; count = kCheckMarkRows; break;
+    case DFCS_MENUBULLET: rows = kMenuBullet; count = Count(kMenuBullet); break;
+    case DFCS_MENUARROW: case DFCS_MENUARROWRIGHT: rows = kMenuArrow; count = Count(kMenuArrow); break;
+    default: return FALSE;
+  }
+  FillColor(dc, r, RGB(255, 255, 255));
+  const TSize size = MaskSize(rows, count);
+  PaintMask(dc, r.Left + (r.Width() - size.cx) / 2, r.Top + (r.Height() - size.cy) / 2, rows, count,
+            RGB(0, 0, 0));
   return TRUE;
 }

@@ -271,3 +271,18 @@ TEST(DrawCaptionBar, GradientAndText) {
   EXPECT_GT(i.CountOf(Sys(COLOR_INACTIVECAPTIONTEXT), {20, 0, 100, 18}), 10);
   EXPECT_FALSE(DrawCaptionBar(HDC(), &r, "x", 0));
 }
+
+TEST(DrawFrameControl, MenuMarksAreMasks) {
+  for (UINT part : {DFCS_MENUCHECK, DFCS_MENUBULLET, DFCS_MENUARROW}) {
+    TFrameDC d(16, 16);
+    RECT r{0, 0, 16, 16};
+    ASSERT_TRUE(DrawFrameControl(d.DC, &r, DFC_MENU, part));
+    const int black = d.CountOf(0x000000, r), white = d.CountOf(0xFFFFFF, r);
+    EXPECT_GE(black, 12) << part;
+    EXPECT_EQ(black + white, 256) << part;  // nothing but the two mask colours
+    EXPECT_EQ(d.At(0, 0), 0x00FFFFFFu);
+  }
+  TFrameDC d(16, 16);
+  RECT r{0, 0, 16, 16};
+  EXPECT_FALSE(DrawFrameControl(d.DC, &r, DFC_MENU, 3));
+}
