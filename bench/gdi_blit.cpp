@@ -47,6 +47,25 @@ void BM_MemcpySameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpySameBytes);
 
+// A solid fill of the whole surface, the most common call of painting code.
+void BM_FillRectSolid(benchmark::State& state) {
+  TSection dst(W, H);
+  HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
+  RECT r{0, 0, W, H};
+  for (auto _ : state) FillRect(dst.DC, &r, brush);
+  state.SetBytesProcessed(state.iterations() * W * H * 4);
+  DeleteObject(brush);
+}
+BENCHMARK(BM_FillRectSolid);
+
+// A raster operation without a fast path of its own (source, pattern and destination).
+void BM_BitBltGeneralRop(benchmark::State& state) {
+  TSection src(W, H), dst(W, H);
+  for (auto _ : state) BitBlt(dst.DC, 0, 0, W, H, src.DC, 0, 0, MERGECOPY);
+  state.SetItemsProcessed(state.iterations() * W * H);
+}
+BENCHMARK(BM_BitBltGeneralRop);
+
 // Scaling a 1280 x 720 source up to 1920 x 1080.
 void BM_StretchBltColorOnColor(benchmark::State& state) {
   TSection src(1280, 720), dst(W, H);
