@@ -26,12 +26,20 @@ TSource StripPrefixes(std::u32string_view text, bool prefixes) {
   return s;
 }
 
+// Far beyond any surface, and small enough that sums of positions and widths cannot overflow.
+constexpr int kCoordLimit = 1 << 28;
+
+TRect ClampRect(const TRect& r) {
+  const auto clamp = [](int v) { return std::clamp(v, -kCoordLimit, kCoordLimit); };
+  return {clamp(r.Left), clamp(r.Top), clamp(r.Right), clamp(r.Bottom)};
+}
+
 bool IsLineBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
 
 class TLayouter {
  public:
   TLayouter(UINT format, const TRect& rect, const TTextMeasurer& m, TSource src)
-      : FFormat(format), FRect(rect), FSrc(std::move(src)) {
+      : FFormat(format), FRect(ClampRect(rect)), FSrc(std::move(src)) {
     m.Advances(FSrc.Text, FAdv);
     FAdv.resize(FSrc.Text.size(), 0);
     std::vector<int> one;

@@ -70,5 +70,6 @@ struct TTextLayout {
   int Height = 0;               // DrawText's result
 };
 
+// The rectangle's coordinates are clamped to +-2^28 first.
 TTextLayout LayoutText(std::u32string_view text, UINT format, const TRect& rect,
                        const TTextMeasurer& measurer);

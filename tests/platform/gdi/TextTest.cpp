@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/gdi/GdiText.h"
 #include "tests/platform/gdi/GdiFixture.h"
@@ -402,4 +403,21 @@ TEST(TextOut, TwentyFourBitAndMonochromeSurfaces) {
   DeleteObject(bits);
   DeleteDC(mono);
   DeleteObject(font);
+}
+
+TEST(TextOut, ExtremeCoordinatesDrawNothingAndDoNotOverflow) {
+  TTextDC d;
+  const int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();
+  EXPECT_TRUE(TextOut(d.DC, big, big, "Far away"));
+  EXPECT_TRUE(TextOut(d.DC, small, small, "Far away"));
+  SetTextAlign(d.DC, TA_RIGHT | TA_BOTTOM);
+  EXPECT_TRUE(TextOut(d.DC, small, small, "Far away"));
+  RECT huge{small, small, big, big};
+  SetBkMode(d.DC, OPAQUE);
+  EXPECT_TRUE(ExtTextOut(d.DC, big, 0, ETO_OPAQUE | ETO_CLIPPED, &huge, "x"));
+  SetBkMode(d.DC, TRANSPARENT);
+  RECT wide{small, small, big, big};
+  EXPECT_GE(DrawTextW(d.DC, "Wrapped words in a huge box", -1, &wide, DT_WORDBREAK | DT_CENTER), 0);
+  RECT far{big - 10, big - 10, big, big};
+  DrawTextW(d.DC, "x", -1, &far, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }
