@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -26,6 +27,7 @@ namespace {
 constexpr int kDefaultCellHeight = 13;
 constexpr LONG kMaxPixels = 2048;
 constexpr std::size_t kKeptInstances = 64;
+constexpr std::int64_t kMaxRunWidth = 1 << 28;  // far beyond any surface
 
 struct TVerticalDesign {
   double Ascent = 0;   // font units, above the baseline
@@ -167,9 +169,9 @@ int TFontInstance::Width(std::u32string_view text) const {
   if (text.empty()) return 0;
   TShaped shaped;
   RunShaper(text, shaped);
-  int width = 0;
+  std::int64_t width = 0;
   for (unsigned i = 0; i < shaped.Count; ++i) width += (shaped.Pos[i].x_advance + FBoldStrength + 32) >> 6;
-  return width;
+  return int(std::min<std::int64_t>(width, kMaxRunWidth));
 }
 
 int TFontInstance::Shape(std::u32string_view text, std::vector<TPlacedGlyph>& out) const {
@@ -178,13 +180,13 @@ int TFontInstance::Shape(std::u32string_view text, std::vector<TPlacedGlyph>& ou
   TShaped shaped;
   RunShaper(text, shaped);
   out.reserve(shaped.Count);
-  int pen = 0;
+  std::int64_t pen = 0;  // kept within the layer's coordinate range however long the run
   for (unsigned i = 0; i < shaped.Count; ++i) {
-    out.push_back({shaped.Info[i].codepoint, pen + ((shaped.Pos[i].x_offset + 32) >> 6),
+    out.push_back({shaped.Info[i].codepoint, int(pen) + ((shaped.Pos[i].x_offset + 32) >> 6),
                    -((shaped.Pos[i].y_offset + 32) >> 6)});
-    pen += (shaped.Pos[i].x_advance + FBoldStrength + 32) >> 6;
+    pen = std::min<std::int64_t>(pen + ((shaped.Pos[i].x_advance + FBoldStrength + 32) >> 6), kMaxRunWidth);
   }
-  return pen;
+  return int(pen);
 }
 
 std::shared_ptr<TFontInstance> AcquireFontInstance(const LOGFONT& lf) {

@@ -5,6 +5,7 @@
 #include "platform/gdi/FontObject.h"
 #include "platform/gdi/GdiText.h"
 #include "platform/gdi/PixelPaint.h"
+#include "platform/gdi/TextDraw.h"
 #include "platform/gdi/TextUtf.h"
 
 namespace {
@@ -51,8 +52,8 @@ UINT GetTextAlign(HDC hdc) {
   return dc ? dc->State.TextAlign : GDI_ERROR;
 }
 
-BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const String& text,
-                int count, const int* dx) {
+BOOL DrawCodePoints(HDC hdc, int x, int y, UINT options, const RECT* rect,
+                    std::u32string_view codes, const int* dx) {
   TDcObject* dc = GdiFindDC(hdc);
   if (!dc) return FALSE;
   TFontObject* font = DCFont(*dc);
@@ -61,7 +62,6 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const Str
   if (!surface) return TRUE;  // nothing to draw on
   const TDcState& st = dc->State;
   const TEXTMETRIC& tm = font->Instance->Metrics();
-  const std::u32string codes = Utf8ToCodePoints(text, count);
   const TRunGlyphs run = PlaceRun(*font->Instance, codes, dx);
 
   const UINT align = st.TextAlign;
@@ -100,6 +100,11 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const Str
     PaintSolid(*surface, clip, {left, top, left + run.Width, top + lines.StrikeThickness}, st.TextColor);
   }
   return TRUE;
+}
+
+BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const String& text,
+                int count, const int* dx) {
+  return DrawCodePoints(dc, x, y, options, rect, Utf8ToCodePoints(text, count), dx);
 }
 
 BOOL TextOut(HDC dc, int x, int y, const String& text, int count) {

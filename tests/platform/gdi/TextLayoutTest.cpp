@@ -151,3 +151,15 @@ TEST(TextLayout, EmptyTextAndExternalLeading) {
   EXPECT_EQ(e.Bounds, Rect(10, 20, 10, 20));
   EXPECT_EQ(Lay(U"a\nb", DT_EXTERNALLEADING).Height, 24);
 }
+
+TEST(TextLayout, VeryLongTextStaysLinearAndInRange) {
+  // 200 000 characters on one line, cut with an ellipsis and measured with huge advances: widths
+  // saturate instead of overflowing, and the work stays proportional to the text.
+  const std::u32string text(200000, U'w');
+  const TTextLayout l = Lay(text, DT_SINGLELINE | DT_END_ELLIPSIS, {0, 0, 40, 10});
+  EXPECT_EQ(l.Text, U"www...");
+  TTextMeasurer wide = Fixed();
+  wide.Advances = [](std::u32string_view t, std::vector<int>& out) { out.assign(t.size(), 5000); };
+  const TTextLayout w = LayoutText(text, DT_SINGLELINE | DT_CALCRECT, {0, 0, 10, 10}, wide);
+  EXPECT_EQ(w.Bounds.Right, 1 << 28);  // 10^9 pixels saturate
+}
