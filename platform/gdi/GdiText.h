@@ -46,6 +46,11 @@ BOOL TextOut(HDC dc, int x, int y, const String& text, int count = -1);
 
 // Width of the run (advances after shaping) and the cell height.
 BOOL GetTextExtentPoint32(HDC dc, const String& text, int count, SIZE* size);
+// Edit controls place the caret with this: dx (optional, one entry per code point) receives
+// the extent of the first 1, 2, ... code points; fit (optional) the number of code points whose
+// extent stays within maxExtent; size the whole run's extent.
+BOOL GetTextExtentExPoint(HDC dc, const String& text, int count, int maxExtent, int* fit, int* dx,
+                          SIZE* size);
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* tm);
 // Copies the selected font's face name (UTF-8, cut to size bytes with a terminator) and returns
 // the bytes copied without it; with buffer null, returns the size needed with the terminator.

@@ -421,3 +421,19 @@ TEST(TextOut, ExtremeCoordinatesDrawNothingAndDoNotOverflow) {
   RECT far{big - 10, big - 10, big, big};
   DrawTextW(d.DC, "x", -1, &far, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }
+
+TEST(TextMeasure, ExtentExGivesCaretPositionsAndTheFit) {
+  TTextDC d;
+  int dx[5] = {};
+  int fit = -1;
+  SIZE size;
+  ASSERT_TRUE(GetTextExtentExPoint(d.DC, "Hello", -1, d.Extent("Hel").cx, &fit, dx, &size));
+  EXPECT_EQ(fit, 3);
+  EXPECT_EQ(dx[0], d.Extent("H").cx);
+  EXPECT_EQ(dx[2], d.Extent("Hel").cx);
+  EXPECT_EQ(dx[4], size.cx);
+  EXPECT_EQ(size.cx, d.Extent("Hello").cx);
+  ASSERT_TRUE(GetTextExtentExPoint(d.DC, "Hello", -1, 0, &fit, nullptr, nullptr));
+  EXPECT_EQ(fit, 0);
+  EXPECT_FALSE(GetTextExtentExPoint(HDC(), "x", -1, 0, &fit, nullptr, &size));
+}
