@@ -281,7 +281,8 @@ bool RunBlit(const TBlitJob& job) {
   bool average = src && !dstMono && job.StretchMode == HALFTONE && src->BitsPerPixel >= 24;
   bool fast32 = plain && src && src->BitsPerPixel == 32 && dst->BitsPerPixel == 32 && !average;
 
-  bool usesDest = RopUsesDest(code) || (job.Mask && RopUsesDest(backCode)) || job.UseKey;
+  bool clearPattern = usesPattern && !tile.Clear.empty();
+  bool usesDest = RopUsesDest(code) || (job.Mask && RopUsesDest(backCode)) || job.UseKey || clearPattern;
   // 32-bit to 32-bit without keys or box filters: source values are the raw pixels.
   bool rawSource = src && src->BitsPerPixel == 32 && dst->BitsPerPixel == 32 && !job.UseKey && !average &&
                    BlitFastPaths();
@@ -291,7 +292,7 @@ bool RunBlit(const TBlitJob& job) {
   DWORD backMask = ResultMask(*dst, RopUsesSource(backCode));
 
   std::vector<DWORD> sRow, pRow, dRow, rRow, backRow;
-  std::vector<BYTE> skip;
+  std::vector<BYTE> skip, clearRow;
   int n = 0;
   const pixman_box32_t* boxes = clip.Boxes(n);
   for (int i = 0; i < n; ++i) {
@@ -307,6 +308,7 @@ bool RunBlit(const TBlitJob& job) {
     dRow.resize(std::size_t(len));
     rRow.resize(std::size_t(len));
     skip.assign(std::size_t(len), 0);
+    clearRow.resize(std::size_t(len));
     for (int y = b.y1; y < b.y2; ++y) {
       if (src && rawSource) {
         const BYTE* in = src->Row(ys[std::size_t(y - box.Top)].First);
@@ -335,6 +337,11 @@ bool RunBlit(const TBlitJob& job) {
                       SurfaceRead(*job.Mask, mx, my) != 0;
           if (!fore) rRow[std::size_t(k)] = backRow[std::size_t(k)];
         }
+      }
+      if (clearPattern) {
+        tile.ClearRow(b.x1, y, len, clearRow.data());
+        for (int k = 0; k < len; ++k)
+          if (clearRow[std::size_t(k)]) rRow[std::size_t(k)] = dRow[std::size_t(k)];
       }
       if (job.UseKey)
         for (int k = 0; k < len; ++k)

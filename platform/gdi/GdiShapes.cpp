@@ -40,22 +40,48 @@ class TPenPlotter {
       WideLine(a, b);
       return;
     }
-    int dx = std::abs(b.X - a.X), dy = -std::abs(b.Y - a.Y);
-    int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
-    int err = dx + dy;
-    int x = a.X, y = a.Y;
-    while (x != b.X || y != b.Y) {
-      Plot(x, y, DashOn());
-      int e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x += sx;
+    // Pixel i of the line (0 <= i < steps) lies i steps along the major axis and at the
+    // rounded proportional position on the minor axis; only the steps inside the clip box are
+    // visited, so lines far outside the surface cost nothing.
+    std::int64_t dx = std::int64_t(b.X) - a.X, dy = std::int64_t(b.Y) - a.Y;
+    bool xMajor = std::abs(dx) >= std::abs(dy);
+    std::int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    std::int64_t steps = std::abs(major);
+    if (steps == 0) return;
+    int majorStart = xMajor ? a.X : a.Y, minorStart = xMajor ? a.Y : a.X;
+    int majorDir = major > 0 ? 1 : -1;
+    auto minorAt = [&](std::int64_t i) {
+      std::int64_t offset = (2 * i * std::abs(minor) + steps) / (2 * steps);
+      return minorStart + (minor < 0 ? -offset : offset);
+    };
+    TRect box = FClip.Box();
+    int lo = xMajor ? box.Left : box.Top, hi = xMajor ? box.Right : box.Bottom;
+    int minorLo = xMajor ? box.Top : box.Left, minorHi = xMajor ? box.Bottom : box.Right;
+    // Steps whose major coordinate lies in [lo, hi).
+    std::int64_t first = majorDir > 0 ? std::int64_t(lo) - majorStart : std::int64_t(majorStart) - (hi - 1);
+    std::int64_t last = majorDir > 0 ? std::int64_t(hi) - majorStart : std::int64_t(majorStart) - lo + 1;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min(last, steps);
+    // The minor coordinate is monotonic in i: narrow to the steps inside [minorLo, minorHi).
+    auto inside = [&](std::int64_t i, bool below) {
+      std::int64_t m = minorAt(i);
+      return below ? m >= minorLo : m < minorHi;
+    };
+    bool rising = minor >= 0;
+    auto firstWhere = [&](std::int64_t from, std::int64_t to, auto pred) {
+      while (from < to) {
+        std::int64_t mid = from + (to - from) / 2;
+        if (pred(mid)) to = mid; else from = mid + 1;
       }
-      if (e2 <= dx) {
-        err += dx;
-        y += sy;
-      }
+      return from;
+    };
+    first = firstWhere(first, last, [&](std::int64_t i) { return inside(i, rising); });
+    last = firstWhere(first, last, [&](std::int64_t i) { return !inside(i, !rising); });
+    for (std::int64_t i = first; i < last; ++i) {
+      int m = int(majorStart + majorDir * i), n = int(minorAt(i));
+      Plot(xMajor ? m : n, xMajor ? n : m, DashOn(FDashOffset + i));
     }
+    FDashOffset += steps;
   }
 
  private:
@@ -76,7 +102,7 @@ class TPenPlotter {
   static std::vector<TPoint> ConvexHull(std::vector<TPoint> p) {
     std::sort(p.begin(), p.end(), [](TPoint u, TPoint v) { return u.X < v.X || (u.X == v.X && u.Y < v.Y); });
     auto cross = [](TPoint o, TPoint u, TPoint v) {
-      return std::int64_t(u.X - o.X) * (v.Y - o.Y) - std::int64_t(u.Y - o.Y) * (v.X - o.X);
+      return (std::int64_t(u.X) - o.X) * (std::int64_t(v.Y) - o.Y) - (std::int64_t(u.Y) - o.Y) * (std::int64_t(v.X) - o.X);
     };
     std::vector<TPoint> hull(2 * p.size());
     std::size_t k = 0;
@@ -92,15 +118,17 @@ class TPenPlotter {
     return hull;
   }
 
-  // Whether the next pixel of the style is drawn; advances the style.
-  int DashOn() {
+  // Whether pixel i of the pen style is drawn (styles run on across a polyline's segments).
+  int DashOn(std::int64_t i) const {
     if (FDashes.empty()) return 1;
-    int on = (FDashIndex % 2) == 0;
-    if (++FDashPos >= FDashes[std::size_t(FDashIndex)]) {
-      FDashPos = 0;
-      FDashIndex = (FDashIndex + 1) % int(FDashes.size());
+    std::int64_t period = 0;
+    for (int len : FDashes) period += len;
+    std::int64_t at = i % period;
+    for (std::size_t k = 0; k < FDashes.size(); ++k) {
+      if (at < FDashes[k]) return (k % 2) == 0;
+      at -= FDashes[k];
     }
-    return on;
+    return 0;
   }
 
   void Plot(int x, int y, int on) {
@@ -117,7 +145,7 @@ class TPenPlotter {
   COLORREF FColor = 0;
   int FWidth;
   std::vector<int> FDashes;
-  int FDashIndex = 0, FDashPos = 0;
+  std::int64_t FDashOffset = 0;
   DWORD FValue = 0, FBkValue = 0, FMask = 0;
   bool FOpaque = true;
   BYTE FRop3 = 0xF0;
