@@ -437,3 +437,25 @@ TEST(TextMeasure, ExtentExGivesCaretPositionsAndTheFit) {
   EXPECT_EQ(fit, 0);
   EXPECT_FALSE(GetTextExtentExPoint(HDC(), "x", -1, 0, &fit, nullptr, &size));
 }
+
+TEST(TextOut, NonAntialiasedQualityWritesOnlyTheTextColour) {
+  TTextDC d;
+  LOGFONT lf;
+  lf.lfHeight = -16;
+  lf.lfQuality = NONANTIALIASED_QUALITY;
+  SetLogFontFace(lf, "Arial");
+  HFONT crisp = CreateFontIndirect(&lf);
+  SelectObject(d.DC, crisp);
+  SetTextColor(d.DC, 0xFF00FF);
+  TextOut(d.DC, 5, 5, "Crisp");
+  int ink = 0;
+  for (int y = 0; y < d.Height; ++y)
+    for (int x = 0; x < d.Width; ++x) {
+      if (d.At(x, y) == kGround) continue;
+      EXPECT_EQ(d.At(x, y), 0x00FF00FFu);
+      ++ink;
+    }
+  EXPECT_GT(ink, 40);
+  SelectObject(d.DC, d.Font);
+  DeleteObject(crisp);
+}
