@@ -183,7 +183,7 @@ int TFontInstance::Shape(std::u32string_view text, std::vector<TPlacedGlyph>& ou
   std::int64_t pen = 0;  // kept within the layer's coordinate range however long the run
   for (unsigned i = 0; i < shaped.Count; ++i) {
     out.push_back({shaped.Info[i].codepoint, int(pen) + ((shaped.Pos[i].x_offset + 32) >> 6),
-                   -((shaped.Pos[i].y_offset + 32) >> 6)});
+                   -((shaped.Pos[i].y_offset + 32) >> 6), shaped.Info[i].cluster});
     pen = std::min<std::int64_t>(pen + ((shaped.Pos[i].x_advance + FBoldStrength + 32) >> 6), kMaxRunWidth);
   }
   return int(pen);

@@ -356,6 +356,9 @@ TEST(TextOut, ExplicitAdvancesAndCurrentPosition) {
   EXPECT_GE(spread.Width(), 60);  // three stems 30 pixels apart
   EXPECT_LE(spread.Width(), 66);
 
+  const int wild[] = {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 5};
+  EXPECT_TRUE(ExtTextOut(d.DC, 10, 10, 0, nullptr, "abc", -1, wild));  // no overflow
+
   TTextDC c;
   SetTextAlign(c.DC, TA_UPDATECP);
   MoveToEx(c.DC, 10, 10, nullptr);
