@@ -11,7 +11,6 @@ struct TPenObject : TGdiObject {
   int Style = PS_SOLID;  // PS_* of the style mask
   int Width = 1;
   COLORREF Color = 0;
-  DWORD FullStyle = 0;  // with end cap, join and type bits (ExtCreatePen)
 };
 
 struct TBrushObject : TGdiObject {

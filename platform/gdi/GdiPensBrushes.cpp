@@ -17,13 +17,12 @@ constexpr BYTE HatchRows[6][8] = {
     {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // diagonal cross
 };
 
-HPEN AddPen(int style, int width, COLORREF color, DWORD fullStyle) {
+HPEN AddPen(int style, int width, COLORREF color) {
   if ((style & PS_STYLE_MASK) > PS_ALTERNATE) return 0;
   auto pen = std::make_unique<TPenObject>();
   pen->Style = style & PS_STYLE_MASK;
   pen->Width = std::clamp(width, 1, GdiCoordLimit);
   pen->Color = color & 0xFFFFFF;
-  pen->FullStyle = fullStyle;
   return HPEN(GdiAddObject(std::move(pen)));
 }
 
@@ -45,16 +44,18 @@ int TBrushObject::Describe(int size, void* buffer) const {
   return int(sizeof brush);
 }
 
-HPEN CreatePen(int style, int width, COLORREF color) { return AddPen(style, width, color, DWORD(style)); }
+HPEN CreatePen(int style, int width, COLORREF color) { return AddPen(style, width, color); }
 
 HPEN CreatePenIndirect(const LOGPEN* pen) {
-  return pen ? AddPen(int(pen->lopnStyle), pen->lopnWidth.X, pen->lopnColor, pen->lopnStyle) : 0;
+  return pen ? AddPen(int(pen->lopnStyle), pen->lopnWidth.X, pen->lopnColor) : 0;
 }
 
+// End caps, joins and user styles are not drawn: a geometric pen is a wide solid (or styled
+// cosmetic) pen.
 HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD, const DWORD*) {
   if (!brush || (brush->lbStyle != BS_SOLID && brush->lbStyle != BS_NULL)) return 0;
   int basic = brush->lbStyle == BS_NULL ? PS_NULL : int(style & PS_STYLE_MASK);
-  return AddPen(basic, int(width), brush->lbColor, style);
+  return AddPen(basic, int(width), brush->lbColor);
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {

@@ -146,9 +146,11 @@ void TGdiRegion::Combine(const TGdiRegion& a, const TGdiRegion& b, int mode) {
     case RGN_AND: ok = pixman_region32_intersect(&FRegion, &a.FRegion, &b.FRegion); break;
     case RGN_OR:
       if (BoxCount(&b.FRegion) == 1 && pixman_region32_not_empty(&b.FRegion)) {
+        pixman_box32_t box = b.FRegion.extents;  // b may be this region
         if (this != &a) *this = a;
-        if (TryAppend(b.FRegion.extents)) return;
-        ok = pixman_region32_union(&FRegion, &FRegion, &b.FRegion);
+        if (TryAppend(box)) return;
+        TGdiRegion single(TRect{box.x1, box.y1, box.x2, box.y2});
+        ok = pixman_region32_union(&FRegion, &FRegion, &single.FRegion);
       } else {
         ok = pixman_region32_union(&FRegion, &a.FRegion, &b.FRegion);
       }

@@ -137,7 +137,7 @@ DWORD GetRegionData(HRGN rgn, DWORD size, RGNDATA* data) {
 HRGN ExtCreateRegion(const void* transform, DWORD size, const RGNDATA* data) {
   if (transform || !data || size < sizeof(RGNDATAHEADER)) return 0;
   const RGNDATAHEADER& h = data->rdh;
-  if (h.dwSize < sizeof(RGNDATAHEADER) || h.iType != RDH_RECTANGLES) return 0;
+  if (h.dwSize < sizeof(RGNDATAHEADER) || h.dwSize > size || h.iType != RDH_RECTANGLES) return 0;
   if (h.nCount > (size - h.dwSize) / sizeof(RECT)) return 0;
   std::vector<TRect> rects(h.nCount);
   if (h.nCount)
