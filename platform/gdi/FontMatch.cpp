@@ -24,7 +24,7 @@ const char* const* Substitutes(const String& face) {
   static const char* const kDefault[] = {"sans-serif", nullptr};
   const String name = Lower(face);
   for (const char* n : {"ms sans serif", "ms shell dlg", "ms shell dlg 2", "segoe ui", "tahoma",
-                        "arial", "system", "microsoft sans serif"})
+                        "arial", "system"})
     if (name == n) return kNarrowSans;
   if (name == "verdana") return kWideSans;
   if (name.empty()) return kDefault;
