@@ -6,14 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gdi/GdiTypes.h"
 #include "platform/vcl/CodecBytes.h"
 #include "platform/vcl/Dib.h"
 
-constexpr std::uint32_t BI_RGB = 0;
-constexpr std::uint32_t BI_RLE8 = 1;
-constexpr std::uint32_t BI_RLE4 = 2;
-constexpr std::uint32_t BI_BITFIELDS = 3;
-constexpr std::uint32_t BI_ALPHABITFIELDS = 6;
+// BI_RGB, BI_RLE8, BI_RLE4 and BI_BITFIELDS come with the drawing interface's types.
+constexpr DWORD BI_ALPHABITFIELDS = 6;
 
 // True when the bytes start like a BMP file ("BM").
 bool IsBmpData(const std::uint8_t* data, std::size_t size);

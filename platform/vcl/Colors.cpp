@@ -79,3 +79,12 @@ TColor StringToColor(const String& text) {
   }
   return static_cast<TColor>(static_cast<std::uint32_t>(value));
 }
+
+const TIdentMap& ColorIdentMap() {
+  static const TIdentMap map = [] {
+    TIdentMap m;
+    for (const TColorName& n : kNames) m.push_back({n.Color, n.Name});
+    return m;
+  }();
+  return map;
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/base/PropertyInfo.h"
 #include "platform/base/Types.h"
 #include "platform/gdi/SysColors.h"
 
@@ -75,3 +76,6 @@ bool IdentToColor(const String& ident, TColor& color);
 String ColorToString(TColor color);
 // A name, "$hex" or a decimal number; EConvertError for anything else.
 TColor StringToColor(const String& text);
+
+// The colour names for published colour properties (Color = clBtnFace in form files).
+const TIdentMap& ColorIdentMap();
