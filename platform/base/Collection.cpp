@@ -33,13 +33,7 @@ void TCollectionItem::SetIndex(int Value) {
   if (current < 0 || current == Value) return;
   auto& items = FCollection->FItems;
   if (Value < 0 || Value >= static_cast<int>(items.size())) TList::Error("List index out of bounds (%d)", Value);
-  auto cur = items.begin() + current;
-  auto dst = items.begin() + Value;
-  if (current < Value) {
-    std::rotate(cur, cur + 1, dst + 1);
-  } else {
-    std::rotate(dst, cur, cur + 1);
-  }
+  MoveEntry(items, current, Value);
   Changed(true);
 }
 

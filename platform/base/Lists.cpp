@@ -100,13 +100,7 @@ void TList::Move(int CurIndex, int NewIndex) {
   if (CurIndex == NewIndex) return;
   CheckIndex(CurIndex);
   CheckIndex(NewIndex);
-  auto cur = FList.begin() + CurIndex;
-  auto dst = FList.begin() + NewIndex;
-  if (CurIndex < NewIndex) {
-    std::rotate(cur, cur + 1, dst + 1);
-  } else {
-    std::rotate(dst, cur, cur + 1);
-  }
+  MoveEntry(FList, CurIndex, NewIndex);
 }
 
 void TList::Sort(const TListSortCompare& Compare) {

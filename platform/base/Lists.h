@@ -2,10 +2,23 @@
 // which can own (and free) the objects it holds.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "platform/base/Object.h"
+
+// Moves v[from] to index to, shifting the entries between; both indexes must be valid.
+template <class Vector>
+void MoveEntry(Vector& v, int from, int to) {
+  auto cur = v.begin() + from;
+  auto dst = v.begin() + to;
+  if (from < to) {
+    std::rotate(cur, cur + 1, dst + 1);
+  } else if (to < from) {
+    std::rotate(dst, cur, cur + 1);
+  }
+}
 
 enum TListNotification { lnAdded, lnExtracted, lnDeleted };
 

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/Lists.h"
 #include "platform/base/StringList.h"
 #include "platform/base/StrUtils.h"
 
@@ -136,13 +137,7 @@ void TStringList::Move(int CurIndex, int NewIndex) {
   CheckIndex(NewIndex);
   if (CurIndex == NewIndex) return;
   Changing();
-  auto cur = FList.begin() + CurIndex;
-  auto dst = FList.begin() + NewIndex;
-  if (CurIndex < NewIndex) {
-    std::rotate(cur, cur + 1, dst + 1);
-  } else {
-    std::rotate(dst, cur, cur + 1);
-  }
+  MoveEntry(FList, CurIndex, NewIndex);
   Changed();
 }
 

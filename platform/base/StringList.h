@@ -157,7 +157,7 @@ class TStringList : public TStrings {
 
   int IndexOf(const String& S) const override;
   // On a sorted list: binary search; Index receives the first equal entry or the place
-  // where S would go. On an unsorted list the result is meaningless, as a binary search is.
+  // where S would go. Meant for sorted lists: an unsorted one gives no useful answer.
   virtual bool Find(const String& S, int& Index) const;
   // Stable sorts of an unsorted list (a sorted list is in order already and is left
   // alone). Compare sees the list as it was before the sort.

@@ -43,6 +43,28 @@ class TTracked : public TObject {
   int* FCounter;
 };
 
+// The least a TStrings must supply; everything else comes from the base class, as it does
+// for the item lists of list and combo boxes.
+class TMinimalStrings : public TStrings {
+ public:
+  int Count() const override { return static_cast<int>(FItems.size()); }
+  String Get(int Index) const override { return FItems.at(Index).first; }
+  TObject* GetObject(int Index) const override { return FItems.at(Index).second; }
+  void PutObject(int Index, TObject* AObject) override { FItems.at(Index).second = AObject; }
+  void Insert(int Index, const String& S) override {
+    FItems.insert(FItems.begin() + Index, {S, nullptr});
+  }
+  void Delete(int Index) override { FItems.erase(FItems.begin() + Index); }
+  void Clear() override { FItems.clear(); }
+  int UpdateStates = 0;
+
+ protected:
+  void SetUpdateState(bool) override { ++UpdateStates; }
+
+ private:
+  std::vector<std::pair<String, TObject*>> FItems;
+};
+
 template <class E>
 void ExpectError(const std::function<void()>& op, const String& message) {
   try {
@@ -86,6 +108,33 @@ TEST(StringList, EditsKeepObjectsWithTheirStrings) {
   EXPECT_EQ(1, list.IndexOfObject(&one));
   list.Delete(1);
   EXPECT_EQ((std::vector<String>{"TWO", "zero"}), Entries(list));
+}
+
+TEST(Strings, BaseOperationsWorkThroughThePrimitivesAlone) {
+  TMinimalStrings list;
+  TObject one, two;
+  list.AddObject("one", &one);
+  list.AddObject("two", &two);
+  list.InsertObject(0, "zero", nullptr);
+  list.Put(1, "ONE");
+  EXPECT_EQ(&one, list.Objects(1)) << "Put keeps the object";
+  list.Exchange(0, 2);
+  EXPECT_EQ((std::vector<String>{"two", "ONE", "zero"}), Entries(list));
+  EXPECT_EQ(&two, list.Objects(0));
+  EXPECT_EQ(nullptr, list.Objects(2));
+  list.Move(0, 2);
+  EXPECT_EQ((std::vector<String>{"ONE", "zero", "two"}), Entries(list));
+  EXPECT_EQ(&two, list.Objects(2));
+  EXPECT_EQ(0, list.IndexOf("one"));
+  list.SetValues("k", "v");
+  EXPECT_EQ("v", list.Values("K"));
+  // Each bulk change opens and closes one update.
+  list.UpdateStates = 0;
+  list.SetText("a\nb");
+  EXPECT_EQ(2, list.UpdateStates);
+  TStringList copy;
+  copy.Assign(&list);
+  EXPECT_TRUE(copy.Equals(&list));
 }
 
 TEST(StringList, IndexOfIgnoresCaseUnlessCaseSensitive) {
