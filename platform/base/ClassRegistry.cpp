@@ -5,23 +5,12 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Persistent.h"
+#include "platform/base/Ident.h"
 
 namespace {
 
-struct LessIgnoringCase {
-  bool operator()(const String& a, const String& b) const {
-    size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-      char ca = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] + 32) : a[i];
-      char cb = (b[i] >= 'A' && b[i] <= 'Z') ? static_cast<char>(b[i] + 32) : b[i];
-      if (ca != cb) return ca < cb;
-    }
-    return a.size() < b.size();
-  }
-};
-
-std::map<String, TClass, LessIgnoringCase>& Registry() {
-  static std::map<String, TClass, LessIgnoringCase> registry;
+std::map<String, TClass, TIdentLess>& Registry() {
+  static std::map<String, TClass, TIdentLess> registry;
   return registry;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ident.h"
+#include "platform/base/StrUtils.h"
 #include "platform/base/PropertyInfo.h"
 
 SK_PUBLISH(TComponent) {
@@ -89,7 +90,7 @@ void TComponent::Remove(TComponent* AComponent) {
 TComponent* TComponent::FindComponent(const String& AName) const {
   if (AName.empty()) return nullptr;
   for (TComponent* c : FComponents) {
-    if (SameIdent(c->FName, AName)) return c;
+    if (SameText(c->FName, AName)) return c;
   }
   return nullptr;
 }
@@ -118,7 +119,7 @@ void TComponent::SetName(const String& NewName) {
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const String& CurName, const String& NewName) {
-  if (AComponent && AComponent->FOwner == this && SameIdent(CurName, NewName)) return;
+  if (AComponent && AComponent->FOwner == this && SameText(CurName, NewName)) return;
   if (!NewName.empty() && FindComponent(NewName)) {
     throw EComponentError(Format("A component named %s already exists", NewName));
   }

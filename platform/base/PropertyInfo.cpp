@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/base/Ident.h"
+#include "platform/base/StrUtils.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ void Merge(std::vector<Item>& into, const std::vector<Item>& own) {
   for (const Item& item : own) {
     bool replaced = false;
     for (Item& existing : into) {
-      if (SameIdent(existing.Name, item.Name)) {
+      if (SameText(existing.Name, item.Name)) {
         existing = item;
         replaced = true;
         break;
@@ -26,7 +26,7 @@ void Merge(std::vector<Item>& into, const std::vector<Item>& own) {
 template <class Item>
 const Item* FindIn(const std::vector<Item>& items, const String& name) {
   for (const Item& item : items) {
-    if (SameIdent(item.Name, name)) return &item;
+    if (SameText(item.Name, name)) return &item;
   }
   return nullptr;
 }

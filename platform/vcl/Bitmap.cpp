@@ -12,9 +12,10 @@ SK_CLASS_IMPL(TBitmap)
 
 void TBitmapCanvas::CreateHandle() {
   if (FDC) return;
+  HBITMAP bmp = FBitmap->Handle();  // first: making the storage frees any context
   FDC = CreateCompatibleDC(HDC());
   if (!FDC) return;
-  if (HBITMAP bmp = FBitmap->Handle()) FOldBitmap = SelectObject(FDC, bmp);
+  if (bmp) FOldBitmap = SelectObject(FDC, bmp);
   SetHandle(FDC);
 }
 
@@ -76,7 +77,7 @@ class TSelectedBitmap {
 }  // namespace
 
 TBitmap::TBitmap(int width, int height, TPixelFormat format) {
-  FPixelFormat = format == pf16bit ? pf15bit : format;
+  FPixelFormat = (format == pf15bit || format == pf16bit) ? pf24bit : format;
   FHandleType = format == pfDevice ? bmDDB : bmDIB;
   SetSize(width, height);
 }
@@ -199,7 +200,7 @@ void TBitmap::SetHandleType(TBitmapHandleType value) {
 
 void TBitmap::SetPixelFormat(TPixelFormat value) {
   if (value == pfCustom) throw EInvalidGraphicOperation("Invalid pixel format");
-  if (value == pf16bit) value = pf15bit;
+  if (value == pf15bit || value == pf16bit) value = pf24bit;
   if (value == FPixelFormat) return;
   if (BitsOf(value) != BitsOf(FPixelFormat) || !FHandle) {
     NewImage(FWidth, FHeight, value, true);

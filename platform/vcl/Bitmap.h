@@ -63,8 +63,8 @@ class TBitmap : public TGraphic {
 
   TBitmapHandleType HandleType() const { return FHandleType; }
   void SetHandleType(TBitmapHandleType value);
-  // pfDevice is the 32-bit device format. The drawing layer has no 5-6-5 surfaces, so pf16bit
-  // is kept as pf15bit; pfCustom is not accepted.
+  // pfDevice is the 32-bit device format. The drawing layer has no 16-bit surfaces, so pf15bit
+  // and pf16bit bitmaps are kept (and reported) as pf24bit; pfCustom is not accepted.
   TPixelFormat PixelFormat() const { return FPixelFormat; }
   void SetPixelFormat(TPixelFormat value);
   bool Monochrome() const { return FPixelFormat == pf1bit; }

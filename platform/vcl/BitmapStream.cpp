@@ -15,7 +15,7 @@ TDib TBitmap::ToDib() {
 }
 
 void TBitmap::LoadFromDib(const TDib& dib) {
-  if (dib.Rgb565) {  // no 5-6-5 surfaces: keep every bit of it at 24 bits
+  if (dib.BitCount == 16) {  // no 16-bit surfaces: keep every bit of it at 24 bits
     TDib wide;
     wide.Allocate(dib.Width, dib.Height, 24);
     std::vector<std::uint32_t> row(static_cast<std::size_t>(dib.Width));
@@ -32,7 +32,6 @@ void TBitmap::LoadFromDib(const TDib& dib) {
     case 1: format = pf1bit; break;
     case 4: format = pf4bit; break;
     case 8: format = pf8bit; break;
-    case 16: format = pf15bit; break;
     case 24: format = pf24bit; break;
     default: format = pf32bit;
   }

@@ -33,7 +33,7 @@ void Label(HDC dc, int x, int y, const char* text) {
 }
 
 void Edges(HDC dc) {
-  Label(dc, 10, 8, "DrawEdge: raised, sunken, etched, bump, soft, flat, mono, middle, diagonals");
+  Label(dc, 10, 8, "DrawEdge: raised, sunken, etched, bump, soft, flat, mono, middle, outer, diagonals");
   const struct { UINT edge, flags; } edges[] = {
       {EDGE_RAISED, BF_RECT},         {EDGE_SUNKEN, BF_RECT},         {EDGE_ETCHED, BF_RECT},
       {EDGE_BUMP, BF_RECT},           {EDGE_RAISED, BF_RECT | BF_SOFT}, {EDGE_SUNKEN, BF_RECT | BF_FLAT},
@@ -101,6 +101,15 @@ void CaptionAndScroll(HDC dc) {
   }
   RECT grip{x, 184, x + 16, 200};
   DrawFrameControl(dc, &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+  // Caption bars: active with gradient and buttons, inactive, small.
+  RECT bar{460, 84, 630, 102};
+  DrawCaptionBar(dc, &bar, "Active caption with a long title", DC_ACTIVE | DC_GRADIENT | DC_TEXT | DC_ICON);
+  RECT button{bar.Right - 18, bar.Top + 2, bar.Right - 2, bar.Bottom - 2};
+  DrawFrameControl(dc, &button, DFC_CAPTION, DFCS_CAPTIONCLOSE);
+  RECT off{460, 106, 630, 124};
+  DrawCaptionBar(dc, &off, "Inactive caption", DC_GRADIENT | DC_TEXT);
+  RECT small{460, 128, 630, 143};
+  DrawCaptionBar(dc, &small, "Small caption", DC_ACTIVE | DC_SMALLCAP | DC_TEXT);
 }
 
 void Texts(HDC dc) {
@@ -126,7 +135,7 @@ void Texts(HDC dc) {
     SelectObject(dc, old);
     DeleteObject(font);
   }
-  // Opaque text on a dark caption-like bar, with a strike-out font.
+  // Caption text on a caption-coloured bar, opaque selected text and struck-out text.
   RECT bar{10, y + 4, 300, y + 22};
   FillRect(dc, &bar, GetSysColorBrush(COLOR_ACTIVECAPTION));
   LOGFONT lf;
@@ -144,6 +153,14 @@ void Texts(HDC dc) {
   SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
   TextOut(dc, 320, y + 6, "Selected (opaque)");
   SetBkMode(dc, TRANSPARENT);
+  lf.lfWeight = FW_NORMAL;
+  lf.lfStrikeOut = 1;
+  HFONT struck = CreateFontIndirect(&lf);
+  SelectObject(dc, struck);
+  SetTextColor(dc, 0x000080);
+  TextOut(dc, 440, y + 6, "Struck out");
+  SelectObject(dc, caption);
+  DeleteObject(struck);
   SelectObject(dc, old);
   DeleteObject(caption);
 

@@ -252,3 +252,22 @@ TEST(SysColorBrushes, FollowTheColours) {
   GetObject(face, sizeof lb, &lb);
   EXPECT_EQ(lb.lbColor, GetSysColor(COLOR_BTNFACE));
 }
+
+TEST(DrawCaptionBar, GradientAndText) {
+  TFrameDC d(200, 18);
+  RECT r{0, 0, 200, 18};
+  SetTextColor(d.DC, 0x123456);
+  ASSERT_TRUE(DrawCaptionBar(d.DC, &r, "Caption", DC_ACTIVE | DC_GRADIENT | DC_TEXT));
+  EXPECT_EQ(d.At(0, 0), Sys(COLOR_ACTIVECAPTION));
+  EXPECT_EQ(d.At(199, 17), Sys(COLOR_GRADIENTACTIVECAPTION));
+  EXPECT_GT(d.CountOf(Sys(COLOR_CAPTIONTEXT), {2, 0, 80, 18}), 10);  // the text, left and white
+  EXPECT_EQ(d.CountOf(Sys(COLOR_CAPTIONTEXT), {120, 0, 200, 18}), 0);
+  EXPECT_EQ(GetTextColor(d.DC), 0x123456u);  // the DC's state is kept
+
+  TFrameDC i(200, 18);
+  DrawCaptionBar(i.DC, &r, "Caption", DC_ICON | DC_TEXT);
+  EXPECT_EQ(i.At(199, 0), Sys(COLOR_INACTIVECAPTION));  // no gradient asked for
+  EXPECT_EQ(i.CountOf(Sys(COLOR_INACTIVECAPTIONTEXT), CaptionIconCell(r)), 0);  // room for the icon
+  EXPECT_GT(i.CountOf(Sys(COLOR_INACTIVECAPTIONTEXT), {20, 0, 100, 18}), 10);
+  EXPECT_FALSE(DrawCaptionBar(HDC(), &r, "x", 0));
+}

@@ -329,3 +329,60 @@ TEST(DrawTextW, LinesStackByCellHeight) {
   EXPECT_GT(ink.Bottom, 2 * d.Metrics().tmHeight);
   EXPECT_LE(ink.Bottom, h);
 }
+
+TEST(TextOut, ExplicitAdvancesAndCurrentPosition) {
+  TTextDC d;
+  const int dx[] = {30, 30, 30};
+  ASSERT_TRUE(ExtTextOut(d.DC, 10, 10, 0, nullptr, "iii", -1, dx));
+  const TRect spread = InkOf(d).Box;
+  EXPECT_GE(spread.Width(), 60);  // three stems 30 pixels apart
+  EXPECT_LE(spread.Width(), 66);
+
+  TTextDC c;
+  SetTextAlign(c.DC, TA_UPDATECP);
+  MoveToEx(c.DC, 10, 10, nullptr);
+  TextOut(c.DC, 0, 0, "ab");  // the position given is ignored
+  POINT pos;
+  GetCurrentPositionEx(c.DC, &pos);
+  EXPECT_EQ(pos.X, 10 + c.Extent("ab").cx);
+  EXPECT_EQ(pos.Y, 10);
+  EXPECT_GE(InkOf(c).Box.Left, 10);
+}
+
+TEST(TextOut, TwentyFourBitAndMonochromeSurfaces) {
+  TDibDC rgb(60, 24, 24);
+  std::memset(rgb.Bits, 0xFF, std::size_t(rgb.Stride) * rgb.Height);
+  HFONT font = MakeFont(-16);
+  HGDIOBJ old = SelectObject(rgb.DC, font);
+  SetBkMode(rgb.DC, TRANSPARENT);
+  SetTextColor(rgb.DC, 0xFF0000);  // blue
+  TextOut(rgb.DC, 2, 2, "Wm");
+  int blue = 0, other = 0;
+  for (int y = 0; y < rgb.Height; ++y)
+    for (int x = 0; x < rgb.Width; ++x) {
+      const BYTE* p = rgb.Bits + std::ptrdiff_t(y) * rgb.Stride + x * 3;
+      blue += p[0] == 255 && p[1] == 0 && p[2] == 0;
+      other += p[0] != 255;  // blending towards blue never lowers the blue byte
+    }
+  EXPECT_GT(blue, 10);
+  EXPECT_EQ(other, 0);
+  SelectObject(rgb.DC, old);
+
+  // A monochrome device bitmap: black text on white clears bits.
+  HDC mono = CreateCompatibleDC(0);
+  HBITMAP bits = CreateBitmap(40, 20, 1, 1, nullptr);
+  HGDIOBJ oldBits = SelectObject(mono, bits);
+  RECT all{0, 0, 40, 20};
+  FillRect(mono, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
+  SelectObject(mono, font);
+  SetBkMode(mono, TRANSPARENT);
+  TextOut(mono, 2, 2, "W");
+  int black = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) black += GetPixel(mono, x, y) == 0;
+  EXPECT_GT(black, 10);
+  SelectObject(mono, oldBits);
+  DeleteObject(bits);
+  DeleteDC(mono);
+  DeleteObject(font);
+}

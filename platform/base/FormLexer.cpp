@@ -1,0 +1,173 @@
+// The text form tokenizer.
+#include "platform/base/FormLexer.h"
+
+#include <charconv>
+
+#include "platform/base/Exceptions.h"
+#include "platform/base/StrUtils.h"
+
+namespace {
+
+bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+int HexValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void AppendUtf8(String& s, std::uint32_t cp) {
+  if (cp < 0x80) {
+    s += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    s += static_cast<char>(0xC0 | (cp >> 6));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    s += static_cast<char>(0xE0 | (cp >> 12));
+    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (cp >> 18));
+    s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
+void TFormLexer::Error(const String& What) const { throw EParserError(Format("Line %d: %s", FLine, What)); }
+
+bool TFormLexer::IsIdent(const char* keyword) const { return FToken == ftIdent && SameText(FTokenText, keyword); }
+
+void TFormLexer::SkipBlanks() {
+  while (!AtEnd()) {
+    char c = Peek();
+    if (c == '\n') {
+      ++FLine;
+    } else if (c != ' ' && c != '\t' && c != '\r') {
+      return;
+    }
+    ++FPos;
+  }
+}
+
+void TFormLexer::Next() {
+  SkipBlanks();
+  FTokenText.clear();
+  if (AtEnd()) {
+    FToken = ftEnd;
+    return;
+  }
+  char c = Peek();
+  if (IsIdentStart(c)) {
+    size_t start = FPos;
+    while (IsIdentStart(Peek()) || IsDigit(Peek())) ++FPos;
+    FTokenText = FText.substr(start, FPos - start);
+    FToken = ftIdent;
+  } else if (IsDigit(c) || c == '$') {
+    ReadNumber();
+  } else if (c == '\'' || c == '#') {
+    ReadString();
+  } else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) {
+    Error(Format("Invalid character #%d", static_cast<unsigned char>(c)));
+  } else {
+    FToken = ftChar;
+    FChar = c;
+    ++FPos;
+  }
+}
+
+void TFormLexer::ReadNumber() {
+  size_t start = FPos;
+  FInteger = 0;
+  if (Peek() == '$') {
+    ++FPos;
+    if (HexValue(Peek()) < 0) Error("Hexadecimal digit expected");
+    while (HexValue(Peek()) >= 0) {
+      if (FInteger >> 60) Error("Integer out of range");
+      FInteger = FInteger * 16 + static_cast<std::uint64_t>(HexValue(Peek()));
+      ++FPos;
+    }
+    FToken = ftInteger;
+  } else {
+    bool isFloat = false;
+    while (IsDigit(Peek())) ++FPos;
+    if (Peek() == '.' && IsDigit(Peek(1))) {
+      isFloat = true;
+      ++FPos;
+      while (IsDigit(Peek())) ++FPos;
+    }
+    if ((Peek() == 'e' || Peek() == 'E') &&
+        (IsDigit(Peek(1)) || ((Peek(1) == '+' || Peek(1) == '-') && IsDigit(Peek(2))))) {
+      isFloat = true;
+      FPos += 2;
+      while (IsDigit(Peek())) ++FPos;
+    }
+    const char* first = FText.data() + start;
+    const char* last = FText.data() + FPos;
+    if (isFloat) {
+      auto [ptr, ec] = std::from_chars(first, last, FFloat);
+      if (ec != std::errc() || ptr != last) Error("Invalid floating point number");
+      FToken = ftFloat;
+    } else {
+      auto [ptr, ec] = std::from_chars(first, last, FInteger);
+      if (ec != std::errc() || ptr != last) Error("Integer out of range");
+      FToken = ftInteger;
+    }
+  }
+  if (IsIdentStart(Peek()) || IsDigit(Peek())) Error("Invalid number");
+}
+
+void TFormLexer::ReadString() {
+  for (;;) {
+    if (Peek() == '\'') {
+      ++FPos;
+      for (;;) {
+        if (AtEnd() || Peek() == '\n' || Peek() == '\r') Error("Unterminated string");
+        char c = FText[FPos++];
+        if (c == '\'') {
+          if (Peek() != '\'') break;
+          ++FPos;
+        }
+        FTokenText += c;
+      }
+    } else if (Peek() == '#') {
+      ++FPos;
+      std::uint64_t code = 0;
+      bool hex = Peek() == '$';
+      if (hex) ++FPos;
+      int digits = 0;
+      for (; hex ? HexValue(Peek()) >= 0 : IsDigit(Peek()); ++FPos, ++digits) {
+        code = code * (hex ? 16 : 10) + static_cast<std::uint64_t>(HexValue(Peek()));
+        if (code > 0x10FFFF) Error("Invalid character code");
+      }
+      if (digits == 0) Error("Character code expected after #");
+      if (code >= 0xD800 && code <= 0xDFFF) Error("Invalid character code");
+      AppendUtf8(FTokenText, static_cast<std::uint32_t>(code));
+    } else {
+      break;
+    }
+  }
+  FToken = ftString;
+}
+
+std::vector<std::uint8_t> TFormLexer::ReadBinary() {
+  std::vector<std::uint8_t> bytes;
+  for (;;) {
+    SkipBlanks();
+    if (AtEnd()) Error("'}' expected");
+    if (Peek() == '}') {
+      ++FPos;
+      break;
+    }
+    int hi = HexValue(Peek());
+    int lo = HexValue(Peek(1));
+    if (hi < 0 || lo < 0) Error("Invalid binary value");
+    bytes.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+    FPos += 2;
+  }
+  Next();
+  return bytes;
+}
