@@ -43,6 +43,11 @@ std::vector<int> ScaleMap(int SrcStart, int SrcLen, int DstLen, int From, int Co
   return map;
 }
 
+// Out[x] := Row[Map[x]]; the three never overlap.
+void Gather(const TQelFxColor* __restrict Row, const int* __restrict Map, TQelFxColor* __restrict Out, int N) {
+  for (int x = 0; x < N; ++x) Out[x] = Row[Map[x]];
+}
+
 }  // namespace
 
 void FxDrawToBlock(TQelFxBitmap& Source, const TFxPixelBlock& Target, const TRect& DstRect,
@@ -93,11 +98,11 @@ void FxDrawToBlock(TQelFxBitmap& Source, const TFxPixelBlock& Target, const TRec
       if (sy == previous) {
         FxMoveLine(Target.Row(y - 1) + c.Left, dst, cw);
       } else {
-        for (int x = 0; x < cw; ++x) dst[x] = srcRow[cols[std::size_t(x)]];
+        Gather(srcRow, cols.data(), dst, cw);
       }
     } else {
       if (sy != previous) {
-        for (int x = 0; x < cw; ++x) scratch[std::size_t(x)] = srcRow[cols[std::size_t(x)]];
+        Gather(srcRow, cols.data(), scratch.data(), cw);
       }
       line(scratch.data(), dst, cw);
     }
