@@ -17,7 +17,8 @@ constexpr DWORD ResourceDirectoryIndex = 2;
 
 class TPeReader {
  public:
-  explicit TPeReader(const std::vector<BYTE>& bytes) : FIn(bytes) {}
+  explicit TPeReader(const std::vector<BYTE>& bytes)
+      : FIn(bytes), FNameBudget(8 * std::uint64_t(bytes.size()) + (1u << 20)) {}
 
   std::vector<TResourceEntry> Read() {
     DWORD peAt = FIn.U32(0x3C, "the PE header offset");
@@ -69,11 +70,12 @@ class TPeReader {
     throw EInvalidImage(Format("Invalid module file: %s lies outside the sections", part));
   }
 
-  TResourceId ReadId(DWORD field) const {
+  TResourceId ReadId(DWORD field) {
     if (!(field & 0x80000000u)) return TResourceId::FromOrdinal(WORD(field));
     std::uint64_t at = FBase + (field & 0x7FFFFFFFu);
     WORD length = FIn.U16(at, "a resource name");
     FIn.Need(at + 2, std::uint64_t(length) * 2, "a resource name");
+    Spend(length * 2ull);
     std::u16string units;
     for (WORD i = 0; i < length; ++i) units += char16_t(FIn.U16(at + 2 + 2 * i, "a resource name"));
     TResourceId id;
@@ -105,12 +107,21 @@ class TPeReader {
         DWORD dataRva = FIn.U32(data, ""), dataSize = FIn.U32(data + 4, "");
         path.Offset = RvaToOffset(dataRva, dataSize, "resource data");
         path.Size = dataSize;
+        Spend(path.Type.Name.size() + path.Name.Name.size());
         out.push_back(path);
       }
     }
   }
 
+  // Entries may share one name string, so the names read and kept are limited to a multiple
+  // of the file's size: a small file cannot make the reader copy names without end.
+  void Spend(std::uint64_t bytes) {
+    if (bytes > FNameBudget) InvalidImage("the resource names take more room than the file can hold");
+    FNameBudget -= bytes;
+  }
+
   TResourceBytes FIn;
+  std::uint64_t FNameBudget;
   std::vector<TSection> FSections;
   std::uint64_t FBase = 0;
   std::set<DWORD> FVisited;

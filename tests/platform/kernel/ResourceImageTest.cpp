@@ -146,3 +146,25 @@ TEST(ResourceImage, RefusesOtherFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every type entry made to share one long name: the reader stops before copying it for each.
+TEST(PeResources, NamesSharedWithoutEndAreRefused) {
+  std::vector<TResource> many = {{Str(std::u16string(30000, u'N')), Ord(1), 0, {}}};
+  for (int i = 0; i < 300; ++i) many.push_back({Ord(std::uint16_t(100 + i)), Ord(1), 0, {}});
+  Bytes pe = MakePe(many);
+  ASSERT_EQ(many.size(), TResourceImage(pe).Entries().size());
+  const std::size_t rootEntries = SectionAt + 16;
+  std::uint32_t longName = std::uint32_t(pe[rootEntries]) | (pe[rootEntries + 1] << 8) |
+                           (pe[rootEntries + 2] << 16) | (std::uint32_t(pe[rootEntries + 3]) << 24);
+  for (std::size_t i = 1; i < many.size(); ++i) Put32(pe, rootEntries + 8 * i, longName);
+  try {
+    TResourceImage image(pe);
+    ADD_FAILURE() << "read " << image.Entries().size() << " entries";
+  } catch (const EInvalidImage& e) {
+    EXPECT_NE(std::string::npos, e.Message().find("take more room than the file")) << e.Message();
+  }
+}
+
+}  // namespace
