@@ -6,12 +6,6 @@
 #include <cstring>
 
 namespace {
-inline void Plot(BYTE* Mask, int W, int H, int x, int y, BYTE Value) {
-  if (x >= 0 && x < W && y >= 0 && y < H) Mask[static_cast<long>(y) * W + x] = Value;
-}
-}  // namespace
-
-namespace {
 // After r rounds of the line rule an axis with delta a (0 <= a <= n) has moved
 // ceil(r * a / n) - 1 times: its error counter stays within (0, n] once it is loaded.
 inline long Moves(long a, long n, long r) { return (r == 0 || a == 0) ? 0 : (r * a + n - 1) / n - 1; }

@@ -100,9 +100,16 @@ const TSurface* DetachOverlap(const TSurface* src, const TSurface& dst, TRect& s
   copy.Surface.TopDown = true;
   copy.Storage.assign(std::size_t(copy.Surface.Stride) * std::size_t(area.Height()), 0);
   copy.Surface.Bits = copy.Storage.data();
-  for (int y = 0; y < area.Height(); ++y)
+  for (int y = 0; y < area.Height(); ++y) {
+    if (src->BitsPerPixel >= 8) {
+      std::size_t bytesPerPixel = std::size_t(src->BitsPerPixel / 8);
+      std::memcpy(copy.Surface.Row(y), src->Row(area.Top + y) + std::size_t(area.Left) * bytesPerPixel,
+                  std::size_t(area.Width()) * bytesPerPixel);
+      continue;
+    }
     for (int x = 0; x < area.Width(); ++x)
       SurfaceWrite(copy.Surface, x, y, SurfaceRead(*src, area.Left + x, area.Top + y));
+  }
   OffsetRect(srcRect, -area.Left, -area.Top);
   return &copy.Surface;
 }
@@ -281,7 +288,8 @@ bool RunBlit(const TBlitJob& job) {
   bool average = src && !dstMono && job.StretchMode == HALFTONE && src->BitsPerPixel >= 24;
   bool fast32 = plain && src && src->BitsPerPixel == 32 && dst->BitsPerPixel == 32 && !average;
 
-  bool usesDest = RopUsesDest(code) || (job.Mask && RopUsesDest(backCode)) || job.UseKey;
+  bool clearPattern = usesPattern && !tile.Clear.empty();
+  bool usesDest = RopUsesDest(code) || (job.Mask && RopUsesDest(backCode)) || job.UseKey || clearPattern;
   // 32-bit to 32-bit without keys or box filters: source values are the raw pixels.
   bool rawSource = src && src->BitsPerPixel == 32 && dst->BitsPerPixel == 32 && !job.UseKey && !average &&
                    BlitFastPaths();
@@ -291,7 +299,7 @@ bool RunBlit(const TBlitJob& job) {
   DWORD backMask = ResultMask(*dst, RopUsesSource(backCode));
 
   std::vector<DWORD> sRow, pRow, dRow, rRow, backRow;
-  std::vector<BYTE> skip;
+  std::vector<BYTE> skip, clearRow;
   int n = 0;
   const pixman_box32_t* boxes = clip.Boxes(n);
   for (int i = 0; i < n; ++i) {
@@ -307,6 +315,7 @@ bool RunBlit(const TBlitJob& job) {
     dRow.resize(std::size_t(len));
     rRow.resize(std::size_t(len));
     skip.assign(std::size_t(len), 0);
+    clearRow.resize(std::size_t(len));
     for (int y = b.y1; y < b.y2; ++y) {
       if (src && rawSource) {
         const BYTE* in = src->Row(ys[std::size_t(y - box.Top)].First);
@@ -335,6 +344,11 @@ bool RunBlit(const TBlitJob& job) {
                       SurfaceRead(*job.Mask, mx, my) != 0;
           if (!fore) rRow[std::size_t(k)] = backRow[std::size_t(k)];
         }
+      }
+      if (clearPattern) {
+        tile.ClearRow(b.x1, y, len, clearRow.data());
+        for (int k = 0; k < len; ++k)
+          if (clearRow[std::size_t(k)]) rRow[std::size_t(k)] = dRow[std::size_t(k)];
       }
       if (job.UseKey)
         for (int k = 0; k < len; ++k)

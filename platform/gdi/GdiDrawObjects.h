@@ -43,3 +43,6 @@ struct TPaletteObject : TGdiObject {
 const std::vector<PALETTEENTRY>& DefaultPaletteEntries();
 // Index of the colour-table entry nearest to the colour (squared RGB distance).
 int NearestColorIndex(const std::vector<RGBQUAD>& table, COLORREF c);
+
+// Every live device context, for the checks that an object is still in use.
+std::vector<HDC>& GdiLiveDCs();

@@ -1,4 +1,5 @@
 // Pens and brushes: creation, GetObject descriptions, and brushes as pattern tiles.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/gdi/Gdi.h"
@@ -20,7 +21,7 @@ HPEN AddPen(int style, int width, COLORREF color, DWORD fullStyle) {
   if ((style & PS_STYLE_MASK) > PS_ALTERNATE) return 0;
   auto pen = std::make_unique<TPenObject>();
   pen->Style = style & PS_STYLE_MASK;
-  pen->Width = width < 1 ? 1 : width;
+  pen->Width = std::clamp(width, 1, GdiCoordLimit);
   pen->Color = color & 0xFFFFFF;
   pen->FullStyle = fullStyle;
   return HPEN(GdiAddObject(std::move(pen)));
@@ -110,9 +111,14 @@ bool MakePatternTile(const TBrushObject& brush, TDcObject& dc, const TSurface& d
       DWORD fore = ColorToSurfaceValue(dst, brush.Color), back = ColorToSurfaceValue(dst, dc.State.BkColor);
       tile.Width = tile.Height = 8;
       tile.Values.resize(64);
+      bool transparent = dc.State.BkMode == TRANSPARENT;
+      if (transparent) tile.Clear.resize(64);
       for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-          tile.Values[std::size_t(y * 8 + x)] = (HatchRows[brush.Hatch][y] >> (7 - x)) & 1 ? fore : back;
+        for (int x = 0; x < 8; ++x) {
+          bool line = (HatchRows[brush.Hatch][y] >> (7 - x)) & 1;
+          tile.Values[std::size_t(y * 8 + x)] = line ? fore : back;
+          if (transparent) tile.Clear[std::size_t(y * 8 + x)] = !line;
+        }
       return true;
     }
     default: {  // pattern bitmap

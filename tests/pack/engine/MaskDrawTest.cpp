@@ -122,8 +122,11 @@ TEST(MaskCircle, RingsKeepOutsideTheRadiusLessOneUpToTheSkipLimit) {
 }
 
 TEST(MaskCircle, RingsAroundAndBeyondTheGridMatchTheStepByStepWalk) {
-  for (auto [w, h] : {std::pair{9, 9}, {13, 4}, {1, 6}}) {
-    for (auto [cx, cy] : {std::pair{0, h - 1}, {w / 2, h / 2}, {-3, 20}, {w + 2, -1}}) {
+  for (auto [gridW, gridH] : {std::pair{9, 9}, {13, 4}, {1, 6}}) {
+    // Plain copies: lambdas cannot capture structured bindings in C++20 on every compiler.
+    const int w = gridW, h = gridH;
+    for (auto [centreX, centreY] : {std::pair{0, h - 1}, {w / 2, h / 2}, {-3, 20}, {w + 2, -1}}) {
+      const int cx = centreX, cy = centreY;
       for (int r = 0; r < 30; ++r) {
         TGuarded<BYTE> mask(w, h);
         MaskCircle(mask.Cells(), w, h, cx, cy, r, 255);

@@ -175,3 +175,19 @@ TEST(Shapes, PolygonFillsItsInterior) {
   EXPECT_EQ(Row(d, 4, 0x00FFFFFF), ".####...");
   EXPECT_EQ(Row(d, 5, 0x00FFFFFF), "........");
 }
+
+TEST(Shapes, HatchBackgroundFollowsTheBackgroundMode) {
+  TDibDC d(8, 8);
+  d.Fill(0x00123456);
+  HBRUSH hatch = CreateHatchBrush(HS_VERTICAL, RGB(255, 0, 0));
+  RECT r{0, 0, 8, 8};
+  SetBkMode(d.DC, TRANSPARENT);
+  FillRect(d.DC, &r, hatch);
+  EXPECT_EQ(Row(d, 3, 0x00FF0000), "....#...");
+  EXPECT_EQ(Row(d, 3, 0x00123456), "####.###");
+  SetBkMode(d.DC, OPAQUE);
+  SetBkColor(d.DC, RGB(0, 0, 255));
+  FillRect(d.DC, &r, hatch);
+  EXPECT_EQ(Row(d, 3, 0x000000FF), "####.###");
+  DeleteObject(hatch);
+}

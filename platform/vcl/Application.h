@@ -1,0 +1,83 @@
+// TApplication: the program's message loop (ProcessMessages, HandleMessage, Run), its hidden
+// window, title and path, and the routing of exceptions that escape message handlers.
+#pragma once
+
+#include <iosfwd>
+
+#include "platform/base/Component.h"
+#include "platform/base/EventType.h"
+#include "platform/base/Events.h"
+#include "platform/base/Exceptions.h"
+#include "platform/user/Messages.h"
+
+class TForm;
+
+using TExceptionEvent = TEvent<void(TObject* Sender, Exception& E)>;
+using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
+using TMessageEvent = TEvent<void(MSG& Msg, bool& Handled)>;
+
+class TApplication : public TComponent {
+  SK_CLASS(TApplication, TComponent)
+
+ public:
+  explicit TApplication(TComponent* AOwner);
+  ~TApplication() override;
+
+  // Handles every pending message, due timers included, then returns.
+  void ProcessMessages();
+  // Handles one message; when there is none, runs the idle event and waits for one. A loop
+  // that blocks until timer ticks end it (`while (running) Application->HandleMessage();`)
+  // thus sleeps between ticks, and under the virtual clock jumps from tick to tick. A loop of
+  // bare ProcessMessages calls never waits: under the virtual clock it must step time itself.
+  void HandleMessage();
+  // Handles messages until Terminate or a WM_QUIT.
+  void Run();
+  // Asks the loop to end: posts WM_QUIT, which sets Terminated when it is retrieved.
+  void Terminate();
+  bool Terminated() const { return FTerminated; }
+
+  // To be called from a catch block: EAbort is dropped, OnException gets the exception when
+  // assigned, otherwise ShowException. Other exceptions (std:: ones and unknown) are wrapped.
+  void HandleException(TObject* Sender);
+  // Writes the message to standard error until there is a window system to show a dialog.
+  void ShowException(Exception& E);
+
+  HWND Handle() const { return FHandle; }
+  const String& Title() const { return FTitle; }
+  void SetTitle(const String& Value);
+  // The program's file, from the process's own link.
+  String ExeName() const;
+  TForm* MainForm() const { return FMainForm; }
+  void SetMainForm(TForm* Value) { FMainForm = Value; }
+
+  const TExceptionEvent& OnException() const { return FOnException; }
+  void SetOnException(const TExceptionEvent& Value) { FOnException = Value; }
+  const TIdleEvent& OnIdle() const { return FOnIdle; }
+  void SetOnIdle(const TIdleEvent& Value) { FOnIdle = Value; }
+  const TMessageEvent& OnMessage() const { return FOnMessage; }
+  void SetOnMessage(const TMessageEvent& Value) { FOnMessage = Value; }
+
+  // Where ShowException writes (standard error by default).
+  void SetErrorStream(std::ostream* Stream);
+
+ private:
+  bool ProcessMessage();
+  void Idle();
+  void WndProc(TMessage& Message);
+
+  HWND FHandle;
+  String FTitle;
+  TForm* FMainForm = nullptr;
+  bool FTerminated = false;
+  TExceptionEvent FOnException;
+  TIdleEvent FOnIdle;
+  TMessageEvent FOnMessage;
+  std::ostream* FErrorStream;
+};
+
+// The one application object: created by InitApplication at start-up, freed by
+// DoneApplication at shutdown; null outside that time.
+extern TApplication* Application;
+// Creates the application object; raises EInvalidOperation when it exists already.
+TApplication* InitApplication();
+void DoneApplication();
