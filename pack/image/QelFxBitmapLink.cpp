@@ -8,6 +8,7 @@
 #include "foundation/QelStreamString.h"
 #include "foundation/QelTextToRect.h"
 #include "platform/base/PropertyInfo.h"
+#include "platform/base/Publisher.h"
 #include "platform/base/Streams.h"
 
 SK_PUBLISH(TQelFxBitmapLink) {
