@@ -6,12 +6,15 @@
 #include <cstring>
 #include <vector>
 
+#include "fuzz/PlatformWarmUp.h"
 #include "pack/image/QelFxBitmap.h"
 #include "pack/image/QelFxBitmapLink.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Streams.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool warm = WarmUpPlatform();
+  (void)warm;
   const std::vector<BYTE> bytes(data, data + size);
   try {
     TBytesStream in(bytes);

@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "fuzz/PlatformWarmUp.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Streams.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool warm = WarmUpPlatform();
+  (void)warm;
   try {
     TBytesStream in(std::vector<BYTE>(data, data + size));
     TQelFxBitmap b;
