@@ -2,6 +2,8 @@
 // mirrors, format conversion with the colour/monochrome rules, raster operations and keys.
 #include "platform/gdi/GdiBlit.h"
 
+#include "platform/base/FastPaths.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -104,7 +106,7 @@ void StretchCopy32(TSurface& dst, const TSurface& src, const pixman_box32_t& b, 
 }
 
 bool& FastPathSwitch() {
-  static bool on = std::getenv("SHIMMER_PLAIN_PIXELS") == nullptr;
+  static bool on = !FastPathsDisabled();
   return on;
 }
 

@@ -25,7 +25,7 @@ struct TBlitJob {
 };
 
 // The special-case routines (row copies, 32-bit stretching, raw source rows) are on unless the
-// environment variable SHIMMER_PLAIN_PIXELS is set; tests switch them to compare both ways.
+// environment variable SHIMMER_NO_SIMD is set (FastPathsDisabled); tests switch them to compare both ways.
 bool BlitFastPaths();
 void SetBlitFastPaths(bool on);
 
