@@ -139,7 +139,14 @@ void TQelIniCtrl::WriteFont(const String& Section, const String& Ident, TFont* F
 
 void TQelIniCtrl::ReadStrings(const String& Section, const String& Ident, TStrings* Target) const {
   if (!Target || !ValueExists(Section, Ident + ".Count")) return;
-  const int count = std::max(0, ReadInteger(Section, Ident + ".Count", 0));
+  // Every stored item needs a key of its own, so a count beyond the section's keys comes from
+  // a damaged or hostile file and would only allocate empty entries.
+  std::size_t keys = 0;
+  for (const TSection& s : FSections) {
+    if (SameText(s.Name, Section)) keys += s.Keys.size();
+  }
+  const int count = static_cast<int>(
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(0, ReadInteger(Section, Ident + ".Count", 0))), keys));
   Target->Clear();
   for (int i = 0; i < count; ++i) Target->Add(ReadString(Section, Ident + "." + std::to_string(i), String()));
 }

@@ -91,6 +91,18 @@ TEST_F(QelIniCtrlTest, BadFilesAndEntriesRaiseClearErrors) {
   EXPECT_THROW(Ini.Load(), EFOpenError);
 }
 
+TEST_F(QelIniCtrlTest, AListCountBeyondTheStoredKeysIsCutToThem) {
+  { std::ofstream(Ini.FileName()) << "[Lists]\nItems.Count=2147483647\nItems.0=a\nItems.1=b\n"; }
+  Ini.Load();
+  TStringList list;
+  Ini.ReadStrings("Lists", "Items", &list);
+  // Three keys in the section: the two items and the count itself.
+  ASSERT_EQ(3, list.Count());
+  EXPECT_EQ("a", list.Get(0));
+  EXPECT_EQ("b", list.Get(1));
+  EXPECT_EQ("", list.Get(2));
+}
+
 TEST_F(QelIniCtrlTest, WritesFireOnChangeOncePerCompoundValue) {
   int changes = 0;
   Ini.SetOnChange([&](TObject*) { ++changes; });
