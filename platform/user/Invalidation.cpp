@@ -46,13 +46,13 @@ void Redraw(TWindow& w, const TGdiRegion* clientArea, UINT flags) {
     update.Combine(update, area, RGN_OR);
     if (flags & RDW_ERASE) p.Erase = true;
     if ((flags & RDW_FRAME) && !area.IsEmpty()) p.Frame = true;
-    if (flags & RDW_INTERNALPAINT) internal = true;
   } else if (flags & RDW_VALIDATE) {
     update.Subtract(area);
     if (flags & RDW_NOERASE) p.Erase = false;
     if (flags & RDW_NOFRAME) p.Frame = false;
-    if (flags & RDW_NOINTERNALPAINT) internal = false;
   }
+  if (flags & RDW_INTERNALPAINT) internal = true;
+  if (flags & RDW_NOINTERNALPAINT) internal = false;
   SetUpdate(p, update, internal);
   if (!(flags & RDW_ALLCHILDREN) || (flags & RDW_NOCHILDREN)) return;
   TRect client = ClientInWindow(w);
