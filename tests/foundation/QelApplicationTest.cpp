@@ -1,0 +1,118 @@
+// The application object: timer identifiers, stopwatch, pattern bitmap, registry path, theme
+// switch and the exception texts.
+#include <gtest/gtest.h>
+
+#include "foundation/QelIniCtrl.h"
+#include "platform/themes/Themes.h"
+#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/Canvas.h"
+#include "tests/foundation/QelAppFixture.h"
+
+namespace {
+
+using QelApplicationTest = QelAppTest;
+
+TEST_F(QelApplicationTest, StartsWithTheDocumentedDefaults) {
+  EXPECT_EQ(App->Options().Mask(), 54u);
+  EXPECT_EQ(App->LogMask(), "#tdl");
+  EXPECT_EQ(App->Timers()->MinInterval(), 50);
+  EXPECT_NE(App->Ini(), nullptr);
+  EXPECT_TRUE(App->EditMode() == TQelEditMode{emInsert});
+  EXPECT_FALSE(App->IsPrevRunning());
+  EXPECT_GT(App->TimerFrequency(), 0);
+  EXPECT_GT(App->CheckDefWidth(), 0);
+  EXPECT_EQ(App->CheckCustomWidth(), 0);
+}
+
+TEST_F(QelApplicationTest, TimerIdentifiersStartAtFD01AndAreReused) {
+  int fired = 0;
+  const std::uint16_t first = App->AddTimer(100, [&](TObject*) { ++fired; });
+  EXPECT_EQ(first, 64769);
+  EXPECT_EQ(App->AddTimer(100, nullptr), 64770);
+  Run(400);
+  EXPECT_EQ(fired, 4);
+  App->RemoveTimer(first);
+  EXPECT_EQ(App->GetTimer(first), nullptr);
+  EXPECT_EQ(App->AddTimerExt(100, 1, true, nullptr), 64769);
+  App->RemoveTimer(12);  // not an application identifier: nothing happens
+  EXPECT_EQ(App->Timers()->Count(), 2);
+}
+
+TEST_F(QelApplicationTest, TimerIdentifiersRunOutAfter250) {
+  for (int i = 0; i < QelTimerSlots; ++i) ASSERT_NE(App->AddTimer(50, nullptr), 0);
+  EXPECT_EQ(App->AddTimer(50, nullptr), 0);
+}
+
+TEST_F(QelApplicationTest, StopwatchMeasuresOnTheClockAndStartsFromZero) {
+  std::int64_t now = 0;
+  QueryPerformanceCounter(&now);
+  EXPECT_NEAR(static_cast<double>(App->STWStopExt()), static_cast<double>(now) / App->TimerFrequency(), 0.01);
+  App->STWStart();
+  AdvanceVirtualClock(1234);
+  EXPECT_EQ(App->STWStop(), 1234);
+  AdvanceVirtualClock(6);
+  EXPECT_EQ(App->STWStop(), 1240);  // stopping does not reset the start
+}
+
+TEST_F(QelApplicationTest, BrushBitmapIsOneCheckerboardRedrawnOnlyForANewColour) {
+  TBitmap* bmp = App->GetBrushBitmap(clRed);
+  EXPECT_EQ(bmp->Width(), 8);
+  EXPECT_EQ(bmp->Canvas()->Pixels(0, 0), clWhite);
+  EXPECT_EQ(bmp->Canvas()->Pixels(1, 0), clRed);
+  EXPECT_EQ(bmp->Canvas()->Pixels(0, 1), clRed);
+  EXPECT_EQ(bmp->Canvas()->Pixels(1, 1), clWhite);
+  bmp->Canvas()->SetPixels(1, 0, clBlue);
+  EXPECT_EQ(App->GetBrushBitmap(clRed), bmp);
+  EXPECT_EQ(bmp->Canvas()->Pixels(1, 0), clBlue);  // same colour: not redrawn
+  App->GetBrushBitmap(clLime);
+  EXPECT_EQ(bmp->Canvas()->Pixels(1, 0), clLime);
+  EXPECT_EQ(App->PatternBitmap()->Canvas()->Pixels(1, 0), clBlack);
+  EXPECT_EQ(App->PatternBitmap(), App->PatternBitmap());
+}
+
+TEST_F(QelApplicationTest, DefaultRegistryPathJoinsCompanyTitleAndVersion) {
+  Application->SetTitle("Showcase");
+  EXPECT_EQ(App->GetDefaultRegPath(), "Software\\Showcase\\");
+  App->SetCompany("Qel\\");
+  App->SetVersion("2.1");
+  EXPECT_EQ(App->GetDefaultRegPath(), "Software\\Qel\\Showcase\\2.1\\");
+}
+
+TEST_F(QelApplicationTest, ThemesFollowThePlatformSwitch) {
+  EXPECT_FALSE(App->XPThemesSupported());
+  EXPECT_TRUE(App->GetThemeModeSupported(ttmNone));
+  EXPECT_FALSE(App->GetThemeModeSupported(ttmPlatform));
+  App->SetUseXPThemes(false);
+  App->SetUseXPThemes(true);  // refused: themes are not supported
+  EXPECT_FALSE(App->UseXPThemes());
+  SetThemeActive(TRUE);
+  EXPECT_TRUE(App->XPThemesSupported());
+  EXPECT_TRUE(App->UseXPThemes() == false);
+  App->SetUseXPThemes(true);
+  EXPECT_TRUE(App->UseXPThemes());
+  App->SetUseXPThemes(false);
+  EXPECT_EQ(GetThemeAppProperties(), 0u);
+  EXPECT_FALSE(App->UseXPThemes());
+  SetThemeActive(FALSE);
+  SetThemeAppProperties(STAP_ALLOW_NONCLIENT | STAP_ALLOW_CONTROLS);
+}
+
+TEST_F(QelApplicationTest, EditModeChangeFiresOnlyOnChange) {
+  int fired = 0;
+  App->SetOnEditModeChange([&](TObject*) { ++fired; });
+  App->SetEditMode({emInsert});
+  App->SetEditMode({emCaps});
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(QelApplicationTest, QuitWindowsIsRefused) { EXPECT_FALSE(App->QuitWindows(ecQuit)); }
+
+TEST_F(QelApplicationTest, StartupAndShutdownMakeOneApplicationObject) {
+  TQelApplication* app = InitQelApplication();
+  EXPECT_EQ(QelApplication, app);
+  EXPECT_THROW(InitQelApplication(), EInvalidOperation);
+  DoneQelApplication();
+  EXPECT_EQ(QelApplication, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// Two copies of one program (the second a forked process): the second finds the first through
+// the shared memory and sends it data, which every receiver of the first gets, last first.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "tests/foundation/QelAppFixture.h"
+
+namespace {
+
+using QelInstanceCheckTest = QelAppTest;
+
+TEST_F(QelInstanceCheckTest, FirstCopyWithoutPredecessorCannotSend) {
+  EXPECT_FALSE(App->IsPrevRunning());
+  EXPECT_TRUE(App->MonitorWindow());
+  try {
+    App->SendDataToPrevApp("x", 1);
+    ADD_FAILURE() << "no exception";
+  } catch (const EInvalidOperation& e) {
+    EXPECT_EQ(e.Message(), "No previous app instance running.");
+  }
+}
+
+TEST_F(QelInstanceCheckTest, SecondCopyFindsTheFirstAndItsReceiversGetTheData) {
+  std::vector<String> got;
+  TQelOnReceiveData first = [&](TObject* sender, const void* data, std::int32_t size) {
+    EXPECT_EQ(sender, App);
+    got.push_back("first:" + String(static_cast<const char*>(data), static_cast<std::size_t>(size)));
+  };
+  TQelOnReceiveData second = [&](TObject*, const void* data, std::int32_t size) {
+    got.push_back("second:" + String(static_cast<const char*>(data), static_cast<std::size_t>(size)));
+  };
+  TQelOnReceiveData dropped = [&](TObject*, const void*, std::int32_t) { got.push_back("dropped"); };
+  App->RegisterDataReceiver(first);
+  App->RegisterDataReceiver(second);
+  App->RegisterDataReceiver(second);  // once only
+  App->RegisterDataReceiver(dropped);
+  App->UnregisterDataReceiver(dropped);
+
+  const String name = InstanceName();  // the child has another process id
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The second copy: exit codes tell the parent what went wrong.
+    int code = 0;
+    try {
+      TQelApplication later(nullptr, name);
+      if (!later.IsPrevRunning()) code = 2;
+      else if (later.PreviouseAppWin().Value != Application->Handle().Value) code = 3;
+      else later.SendDataToPrevApp("hello", 5);
+    } catch (...) {
+      code = 4;
+    }
+    _exit(code);
+  }
+  int status = 0;
+  bool ended = false;
+  for (int i = 0; i < 5000 && !ended; ++i) {
+    Run(10);
+    ended = waitpid(child, &status, WNOHANG) == child;
+    if (!ended) usleep(1000);
+  }
+  ASSERT_TRUE(ended) << "the second copy did not finish";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(got, (std::vector<String>{"second:hello", "first:hello"}));
+}
+
+}  // namespace
