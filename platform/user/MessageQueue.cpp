@@ -8,7 +8,7 @@
 #include "platform/user/EventSource.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/QueueInternal.h"
-#include "platform/user/WindowTable.h"
+#include "platform/user/WindowSurfaces.h"
 
 namespace sk_user {
 namespace {
@@ -69,10 +69,11 @@ bool ValidFilter(HWND filter) {
 bool Peek(MSG& msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
   TQueue& q = Queue();
   if (q.Source) q.Source->Pump();
-  // Painting will take its place between input and timers.
+  // WM_PAINT stays until the window is validated, so taking it removes nothing.
   bool found = TakeFrom(q.Posted, msg, filter, filterMin, filterMax, remove) ||
                TakeQuit(msg, filter, filterMin, filterMax, remove) ||
                TakeFrom(q.Input, msg, filter, filterMin, filterMax, remove) ||
+               TakePaintMessage(msg, filter, filterMin, filterMax) ||
                TakeDueTimer(msg, filter, filterMin, filterMax, remove);
   if (found && remove) q.Last = msg;
   return found;

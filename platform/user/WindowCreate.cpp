@@ -3,7 +3,7 @@
 
 #include "platform/kernel/LastError.h"
 #include "platform/user/MessageQueue.h"
-#include "platform/user/WindowTable.h"
+#include "platform/user/WindowSurfaces.h"
 
 using namespace sk_user;
 
@@ -56,6 +56,7 @@ void Finish(HWND hwnd, TDestroyGuard& guard) {
   for (HWND child : children) Finish(child, guard);
   ForgetWindowTimers(hwnd);
   ForgetWindowMessages(hwnd);
+  ForgetWindowDisplay(hwnd);
   guard.Run([&] { SendMessage(hwnd, WM_NCDESTROY, 0, 0); });
   w = FindWindowObject(hwnd);
   if (!w) return;
@@ -146,6 +147,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
   cs.lpszName = name.c_str();
   cs.lpszClass = cls->Name.c_str();
   cs.dwExStyle = exStyle;
+  WindowCreated(hwnd);
   bool created;
   try {
     created = SendCreationMessages(hwnd, cs);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/user/MessageQueue.h"
-#include "platform/user/WindowTable.h"
+#include "platform/user/WindowSurfaces.h"
 
 using namespace sk_user;
 
@@ -41,6 +41,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     if (!(w = FindWindowObject(hwnd))) return FALSE;
   }
+  TRect oldRect = w->Rect;
+  bool wasShown = w->Style & WS_VISIBLE;
   TRect newRect = Bounds(pos.x, pos.y, std::max(pos.cx, 0), std::max(pos.cy, 0));
   bool moved = newRect.TopLeft() != w->Rect.TopLeft();
   bool sized = newRect.Width() != w->Rect.Width() || newRect.Height() != w->Rect.Height();
@@ -52,9 +54,12 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     OffsetRect(w->ClientRect, newRect.Left - w->Rect.Left, newRect.Top - w->Rect.Top);
   }
   w->Rect = newRect;
-  if (!(pos.flags & SWP_NOZORDER) && pos.hwndInsertAfter != hwnd) LinkWindow(*w, pos.hwndInsertAfter);
+  bool zChanged = !(pos.flags & SWP_NOZORDER) && pos.hwndInsertAfter != hwnd;
+  if (zChanged) LinkWindow(*w, pos.hwndInsertAfter);
   if (pos.flags & SWP_SHOWWINDOW) w->Style |= WS_VISIBLE;
   if (pos.flags & SWP_HIDEWINDOW) w->Style &= ~WS_VISIBLE;
+  WindowPosChanged(hwnd, oldRect, wasShown, zChanged, pos.flags);
+  if (!(w = FindWindowObject(hwnd))) return FALSE;
   // The changed message says what really changed.
   if (!moved) pos.flags |= SWP_NOMOVE;
   if (!sized) pos.flags |= SWP_NOSIZE;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/user/MessageQueue.h"
-#include "platform/user/WindowTable.h"
+#include "platform/user/WindowSurfaces.h"
 
 using namespace sk_user;
 
@@ -64,6 +64,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_QUERYENDSESSION:
       return TRUE;
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_PRINT:
+    case WM_PRINTCLIENT:
+    case WM_NCPAINT:
+      return DefPaintProc(hwnd, msg, wParam, lParam);
     default:
       // WM_NCCALCSIZE keeps the client rectangle equal to the outer one until the non-client
       // layer draws frames; everything else needs no default action yet.

@@ -1,0 +1,12 @@
+// Composition shared by the backends: a window and its descendants drawn from their retained
+// surfaces, back to front, clipped to parents and window regions.
+#pragma once
+
+#include "platform/gdi/GdiInternal.h"
+#include "platform/user/UserTypes.h"
+
+// Draws the visible window (and its visible descendants) into dst with the window's outer
+// corner at `at`, limited to clip (dst coordinates). dst is a 32-bit surface.
+void ComposeWindow(HWND hwnd, TSurface& dst, TPoint at, const TGdiRegion& clip);
+// Every visible top-level window, bottom first, at its screen position.
+void ComposeScreen(TSurface& dst);

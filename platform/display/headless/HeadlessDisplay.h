@@ -1,0 +1,62 @@
+// The headless display: a virtual screen in memory with a desktop picture behind the windows,
+// input injected by tests, and screenshots as PNG files.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/gdi/GdiInternal.h"
+#include "platform/user/DisplayBackend.h"
+#include "platform/user/Messages.h"
+
+class THeadlessDisplay final : public TDisplayBackend, public TEventSource {
+ public:
+  // Installs itself as the display backend; the destructor removes it again.
+  explicit THeadlessDisplay(int width = 1280, int height = 800);
+  ~THeadlessDisplay() override;
+  THeadlessDisplay(const THeadlessDisplay&) = delete;
+  THeadlessDisplay& operator=(const THeadlessDisplay&) = delete;
+
+  void SetSize(int width, int height);
+  // The desktop picture: a plain colour, or a vertical gradient from top to bottom.
+  void SetDesktopColor(COLORREF color) { SetDesktopGradient(color, color); }
+  void SetDesktopGradient(COLORREF top, COLORREF bottom);
+
+  COLORREF ScreenPixel(int x, int y);
+  void SaveScreenshot(const String& path);
+  void SaveScreenshot(const String& path, const TRect& rect);
+
+  // Input as a user gives it; delivered as messages when the queue next looks.
+  void MouseMove(int x, int y);
+  void MouseDown(int x, int y, UINT button = WM_LBUTTONDOWN);
+  void MouseUp(int x, int y, UINT button = WM_LBUTTONUP);
+  void MouseWheel(int x, int y, int delta);
+  void KeyDown(WPARAM vk);
+  void KeyUp(WPARAM vk);
+  void Char(WPARAM ch);
+
+  // TDisplayBackend
+  void WindowChanged(HWND, TWindowChange) override {}
+  void SurfaceChanged(HWND, const TRect&) override {}
+  TSize ScreenSize() const override { return {FScreen.Width, FScreen.Height}; }
+  TSurface* Screen() override;
+  TEventSource* Events() override { return this; }
+  // TEventSource: nothing arrives from outside, so waiting helps only while input is queued.
+  void Pump() override;
+  bool Wait(std::int64_t timeoutNs) override;
+
+ private:
+  struct TEvent {
+    UINT Msg;
+    TPoint At;
+    WPARAM Key = 0;
+    int Wheel = 0;
+  };
+  static void Allocate(TSurface& s, std::vector<BYTE>& storage, int width, int height);
+  void PaintDesktop();
+
+  TSurface FScreen, FDesktop;
+  std::vector<BYTE> FScreenBits, FDesktopBits;
+  COLORREF FTop = 0x804020, FBottom = 0x201008;
+  std::deque<TEvent> FEvents;
+};

@@ -1,0 +1,43 @@
+// Keyboard focus, mouse capture, the cursor position and key states, and the calls through
+// which a display backend turns its mouse and keyboard events into queued messages.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/base/Types.h"
+#include "platform/user/UserTypes.h"
+
+using SHORT = std::int16_t;
+
+// Mouse message key flags (wParam).
+constexpr WPARAM MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002, MK_SHIFT = 0x0004,
+                 MK_CONTROL = 0x0008, MK_MBUTTON = 0x0010;
+
+// Virtual keys that the input layer itself looks at.
+constexpr int VK_LBUTTON = 0x01, VK_RBUTTON = 0x02, VK_MBUTTON = 0x04, VK_SHIFT = 0x10,
+              VK_CONTROL = 0x11, VK_MENU = 0x12;
+
+// Sends WM_KILLFOCUS to the old focus window and WM_SETFOCUS to the new one (0: no focus);
+// returns the previous focus window. 0 and no change for a stale handle.
+HWND SetFocus(HWND hwnd);
+HWND GetFocus();
+// Mouse input then goes to this window wherever the pointer is; the window losing capture
+// gets WM_CAPTURECHANGED (lParam: the new capture window).
+HWND SetCapture(HWND hwnd);
+BOOL ReleaseCapture();
+HWND GetCapture();
+
+BOOL GetCursorPos(POINT* point);
+// Moves the pointer without sending mouse messages.
+BOOL SetCursorPos(int x, int y);
+// Bit 15 set while the key is down (as the input delivered so far left it).
+SHORT GetKeyState(int vk);
+SHORT GetAsyncKeyState(int vk);
+
+// For display backends. A mouse message (WM_MOUSEMOVE, WM_xBUTTONDOWN/UP, WM_MOUSEWHEEL) at
+// a screen point is queued for the capture window or else the enabled window under the
+// point, in client coordinates, or as the WM_NC message with the hit-test code when the point
+// is on the frame; the wheel goes to the focus window. Key messages (WM_KEYDOWN, WM_KEYUP,
+// WM_CHAR) go to the focus window and are dropped when there is none.
+void InjectMouseInput(UINT msg, POINT screen, int wheelDelta = 0);
+void InjectKeyInput(UINT msg, WPARAM key);

@@ -1,0 +1,116 @@
+// Each window's retained 32-bit surface of its outer size: made on first use, resized with the
+// window (keeping what fits), freed with the window; and the hooks that keep the display
+// backend told about top-level windows.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/user/WindowSurfaces.h"
+
+namespace sk_user {
+namespace {
+
+// Points the open DCs at the (reallocated) surface again.
+void RetargetDCs(TWindow& w, TWindowPaint& p) {
+  TRect client = ClientInWindow(w);
+  for (const TWindowPaint::TOpenDC& open : p.DCs) {
+    TGdiRegion vis(open.Whole ? p.Pixels.Bounds() : client);
+    SetSurfaceDC(open.Dc, &p.Pixels, open.Whole ? TPoint{} : client.TopLeft(), &vis);
+  }
+}
+
+void Resize(TWindow& w, TWindowPaint& p, int width, int height) {
+  std::vector<BYTE> storage(std::size_t(width) * std::size_t(height) * 4);
+  int keepW = std::min(width, p.Pixels.Width), keepH = std::min(height, p.Pixels.Height);
+  for (int y = 0; y < keepH; ++y)
+    std::memcpy(storage.data() + std::size_t(y) * std::size_t(width) * 4, p.Pixels.Row(y),
+                std::size_t(keepW) * 4);
+  p.Storage = std::move(storage);
+  p.Pixels.Bits = p.Storage.data();
+  p.Pixels.Width = width;
+  p.Pixels.Height = height;
+  p.Pixels.Stride = width * 4;
+  p.Update.IntersectRect(p.Pixels.Bounds());
+  RetargetDCs(w, p);
+}
+
+}  // namespace
+
+TWindowPaint& PaintOf(TWindow& w) {
+  if (!w.Surface) w.Surface = std::make_unique<TWindowPaint>();
+  auto& p = static_cast<TWindowPaint&>(*w.Surface);
+  int width = w.Rect.Width(), height = w.Rect.Height();
+  if (p.Pixels.Width != width || p.Pixels.Height != height || !p.Pixels.Bits)
+    Resize(w, p, width, height);
+  return p;
+}
+
+TRect ClientInWindow(const TWindow& w) {
+  TRect r = w.ClientRect;
+  OffsetRect(r, -w.Rect.Left, -w.Rect.Top);
+  return r;
+}
+
+const TGdiRegion* WindowRegionOf(const TWindow& w) {
+  auto* p = static_cast<TWindowPaint*>(w.Surface.get());
+  if (!p || !p->WindowRgn) return nullptr;
+  auto* rgn = GdiFind<TRegionObject>(p->WindowRgn);
+  return rgn ? &rgn->Region : nullptr;
+}
+
+TWindow& TopLevelOf(TWindow& w, TPoint* offset) {
+  TWindow* cur = &w;
+  TPoint at;
+  while (TWindow* parent = cur->Parent ? FindWindowObject(cur->Parent) : nullptr) {
+    at.X += cur->Rect.Left + parent->ClientRect.Left - parent->Rect.Left;
+    at.Y += cur->Rect.Top + parent->ClientRect.Top - parent->Rect.Top;
+    cur = parent;
+  }
+  if (offset) *offset = at;
+  return *cur;
+}
+
+void SurfaceChanged(TWindow& w, const TRect& rect) {
+  TDisplayBackend* backend = DisplayBackend();
+  if (!backend || IsRectEmpty(rect)) return;
+  TPoint at;
+  TWindow& top = TopLevelOf(w, &at);
+  TRect r = rect;
+  OffsetRect(r, at.X, at.Y);
+  backend->SurfaceChanged(top.Handle, r);
+}
+
+void NotifyBackend(HWND hwnd, TWindowChange change) {
+  TDisplayBackend* backend = DisplayBackend();
+  TWindow* w = FindWindowObject(hwnd);
+  if (backend && w && !w->Parent) backend->WindowChanged(hwnd, change);
+}
+
+void WindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasShown, bool zChanged, UINT flags) {
+  TWindow* w = FindWindowObject(hwnd);
+  if (!w) return;
+  bool shown = w->Style & WS_VISIBLE;
+  bool sized = oldRect.Width() != w->Rect.Width() || oldRect.Height() != w->Rect.Height();
+  if (sized) PaintOf(*w);
+  // A window that appears or changes size paints itself afresh; a move keeps its pixels.
+  if ((shown && !wasShown) || (sized && !(flags & SWP_NOREDRAW)) || (flags & SWP_FRAMECHANGED))
+    InvalidateWhole(*w, shown && !wasShown);
+  if (shown != wasShown) NotifyBackend(hwnd, shown ? wcShown : wcHidden);
+  if (sized || oldRect.TopLeft() != w->Rect.TopLeft()) NotifyBackend(hwnd, wcMoved);
+  if (zChanged) NotifyBackend(hwnd, wcZOrder);
+}
+
+void WindowCreated(HWND hwnd) { NotifyBackend(hwnd, wcCreated); }
+
+void ForgetWindowDisplay(HWND hwnd) {
+  ForgetWindowInput(hwnd);
+  NotifyBackend(hwnd, wcDestroyed);
+}
+
+}  // namespace sk_user
+
+TWindowPaint::~TWindowPaint() {
+  sk_user::ValidateAll(*this);
+  for (const TOpenDC& open : DCs) DeleteDC(open.Dc);
+  if (WindowRgn) DeleteObject(WindowRgn);
+}
