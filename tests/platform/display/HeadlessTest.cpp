@@ -1,5 +1,6 @@
 // The headless display: composition of windows over the desktop, reading the screen,
 // screenshots, and injected input reaching the right windows.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -278,6 +279,11 @@ TEST_F(HeadlessTest, ScreenshotIsAPngFile) {
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
   EXPECT_THROW(Display.SaveScreenshot("/nonexistent-dir/x.png"), EFCreateError);
   EXPECT_THROW(Display.SaveScreenshot(path, Rect(400, 400, 500, 500)), EWriteError);
+  // A device that takes no bytes: libpng reports the failed write and no file claims success.
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_THROW(Display.SaveScreenshot("/dev/full"), EWriteError);
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+  }
 }
 
 }  // namespace
