@@ -35,6 +35,10 @@ class TDisplayBackend {
   // The backend's events for the message loop, and its clock (null: the kernel's clock).
   virtual TEventSource* Events() = 0;
   virtual TClockSource* ClockSource() { return nullptr; }
+  // Hands a drag of the caption (hitTest 2, HTCAPTION) or a border (10..17, HTLEFT to
+  // HTBOTTOMRIGHT) that the left button started to the window manager; false when the backend
+  // has none and the window system must move the window itself.
+  virtual bool BeginMoveResize(HWND, int /*hitTest*/) { return false; }
 };
 
 // Installs the backend (not owned): shuts the previous one down, announces the screen size,

@@ -1,0 +1,139 @@
+// X events into the window system: pointer and keys as queued input, exposures repainted from
+// the retained pixels, moves by the user or window manager, focus, and the close request.
+#include <array>
+
+#include "platform/display/x11/X11Keys.h"
+#include "platform/display/x11/X11State.h"
+#include "platform/user/Input.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
+#include "platform/user/WindowSurfaces.h"
+
+namespace sk_x11 {
+
+namespace {
+
+constexpr int kWheelDelta = 120;
+
+void OnButton(const XButtonEvent& e) {
+  POINT at{e.x_root, e.y_root};
+  bool press = e.type == ButtonPress;
+  switch (e.button) {
+    case Button1: InjectMouseInput(press ? WM_LBUTTONDOWN : WM_LBUTTONUP, at); break;
+    case Button2: InjectMouseInput(press ? WM_MBUTTONDOWN : WM_MBUTTONUP, at); break;
+    case Button3: InjectMouseInput(press ? WM_RBUTTONDOWN : WM_RBUTTONUP, at); break;
+    case Button4: if (press) InjectMouseInput(WM_MOUSEWHEEL, at, kWheelDelta); break;
+    case Button5: if (press) InjectMouseInput(WM_MOUSEWHEEL, at, -kWheelDelta); break;
+    default: break;
+  }
+}
+
+// Code points of a UTF-8 text; a broken sequence ends it.
+std::vector<WPARAM> CodePoints(const char* text, int length) {
+  std::vector<WPARAM> out;
+  for (int i = 0; i < length;) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + extra >= length) break;
+    WPARAM cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += extra + 1;
+  }
+  return out;
+}
+
+void OnKeyPress(TXWindow* xw, XKeyEvent& e) {
+  if (UINT vk = VirtualKeyOfKeysym(XLookupKeysym(&e, 0))) InjectKeyInput(WM_KEYDOWN, vk);
+  std::array<char, 64> text{};
+  KeySym sym;
+  int length;
+  if (xw && xw->Ic) {
+    Status status;
+    length = Xutf8LookupString(xw->Ic, &e, text.data(), int(text.size()), &sym, &status);
+    if (status != XLookupChars && status != XLookupBoth) length = 0;
+  } else {
+    // Without an input method the text is Latin-1: one byte is one code point.
+    length = XLookupString(&e, text.data(), int(text.size()), &sym, nullptr);
+    for (int i = 0; i < length; ++i)
+      if (static_cast<unsigned char>(text[std::size_t(i)]) != 0x7F)
+        InjectKeyInput(WM_CHAR, static_cast<unsigned char>(text[std::size_t(i)]));
+    return;
+  }
+  for (WPARAM cp : CodePoints(text.data(), length))
+    if (cp != 0x7F) InjectKeyInput(WM_CHAR, cp);  // Delete gives no character
+}
+
+// A held key repeats as release and press at the same moment: only the presses count.
+bool IsRepeat(Display* dpy, const XKeyEvent& e) {
+  if (!XEventsQueued(dpy, QueuedAfterReading)) return false;
+  XEvent next;
+  XPeekEvent(dpy, &next);
+  return next.type == KeyPress && next.xkey.keycode == e.keycode && next.xkey.time == e.time;
+}
+
+void OnConfigure(TX11State& s, HWND hwnd, const XConfigureEvent& e) {
+  TWindow* w = sk_user::FindWindowObject(hwnd);
+  if (!w) return;
+  int x = e.x, y = e.y;
+  if (!e.send_event) {  // relative to a window manager's frame: ask where that is
+    Window child;
+    XTranslateCoordinates(s.Dpy, e.window, s.Root, 0, 0, &x, &y, &child);
+  }
+  if (TRect{x, y, x + e.width, y + e.height} == w->Rect) return;
+  s.Applying = hwnd;
+  SetWindowPos(hwnd, HWND(), x, y, e.width, e.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  s.Applying = HWND();
+}
+
+void OnFocus(HWND hwnd, TXWindow& xw, const XFocusChangeEvent& e) {
+  if (e.mode == NotifyGrab || e.mode == NotifyUngrab || e.detail == NotifyPointer) return;
+  HWND focus = GetFocus();
+  bool inside = focus && (focus == hwnd || IsChild(hwnd, focus));
+  if (e.type == FocusIn) {
+    if (xw.Ic) XSetICFocus(xw.Ic);
+    if (!inside) SetFocus(xw.Focus && IsChild(hwnd, xw.Focus) ? xw.Focus : hwnd);
+  } else {
+    if (xw.Ic) XUnsetICFocus(xw.Ic);
+    if (inside) {
+      xw.Focus = focus;
+      SetFocus(HWND());
+    }
+  }
+}
+
+}  // namespace
+
+void HandleEvent(TX11State& s, XEvent& e) {
+  HWND hwnd = s.HandleOf(e.xany.window);
+  TXWindow* xw = s.Find(hwnd);
+  if (!xw) return;  // a window already gone
+  switch (e.type) {
+    case Expose:
+      PutRect(s, *xw, {e.xexpose.x, e.xexpose.y, e.xexpose.x + e.xexpose.width,
+                       e.xexpose.y + e.xexpose.height});
+      break;
+    case ButtonPress:
+    case ButtonRelease: OnButton(e.xbutton); break;
+    case MotionNotify: InjectMouseInput(WM_MOUSEMOVE, {e.xmotion.x_root, e.xmotion.y_root}); break;
+    case EnterNotify:
+      InjectMouseInput(WM_MOUSEMOVE, {e.xcrossing.x_root, e.xcrossing.y_root});
+      break;
+    case KeyPress: OnKeyPress(xw, e.xkey); break;
+    case KeyRelease:
+      if (!IsRepeat(s.Dpy, e.xkey))
+        if (UINT vk = VirtualKeyOfKeysym(XLookupKeysym(&e.xkey, 0))) InjectKeyInput(WM_KEYUP, vk);
+      break;
+    case FocusIn:
+    case FocusOut: OnFocus(hwnd, *xw, e.xfocus); break;
+    case ConfigureNotify: OnConfigure(s, hwnd, e.xconfigure); break;
+    case ClientMessage:
+      if (e.xclient.message_type == s.Atoms.WmProtocols &&
+          Atom(e.xclient.data.l[0]) == s.Atoms.WmDeleteWindow)
+        PostMessage(hwnd, WM_CLOSE, 0, 0);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace sk_x11

@@ -1,0 +1,115 @@
+// The pixels of the X windows: an image per window in shared memory (or in our memory when
+// the server cannot share it), composed from the window surfaces and put on request.
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <cstdlib>
+
+#include "platform/base/Exceptions.h"
+#include "platform/display/Compose.h"
+#include "platform/display/x11/X11State.h"
+
+namespace sk_x11 {
+
+namespace {
+
+bool AllocateShared(TX11State& s, TXImage& image, int width, int height) {
+  image.Image = XShmCreateImage(s.Dpy, s.Vis, unsigned(s.Depth), ZPixmap, nullptr, &image.Shm,
+                                unsigned(width), unsigned(height));
+  if (!image.Image) return false;
+  std::size_t size = std::size_t(image.Image->bytes_per_line) * std::size_t(height);
+  image.Shm.shmid = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
+  if (image.Shm.shmid >= 0) {
+    void* at = shmat(image.Shm.shmid, nullptr, 0);
+    image.Shm.shmaddr = image.Image->data = at == reinterpret_cast<void*>(-1) ? nullptr : static_cast<char*>(at);
+    image.Shm.readOnly = False;
+    if (image.Shm.shmaddr) {
+      TakeLastError();
+      XShmAttach(s.Dpy, &image.Shm);
+      XSync(s.Dpy, False);
+      if (TakeLastError() == 0) {
+        // Marked for removal now, so it goes with the last detach even if we end abruptly.
+        shmctl(image.Shm.shmid, IPC_RMID, nullptr);
+        image.Shared = true;
+        return true;
+      }
+      shmdt(image.Shm.shmaddr);
+    }
+    shmctl(image.Shm.shmid, IPC_RMID, nullptr);
+  }
+  image.Image->data = nullptr;
+  XDestroyImage(image.Image);
+  image.Image = nullptr;
+  s.ShmAvailable = false;  // a remote server: put images over the connection from now on
+  return false;
+}
+
+void AllocatePlain(TX11State& s, TXImage& image, int width, int height) {
+  image.Image = XCreateImage(s.Dpy, s.Vis, unsigned(s.Depth), ZPixmap, 0, nullptr,
+                             unsigned(width), unsigned(height), 32, 0);
+  if (!image.Image) throw EOutOfResources("Cannot make an X image");
+  image.Image->data =
+      static_cast<char*>(std::calloc(std::size_t(image.Image->bytes_per_line), std::size_t(height)));
+  if (!image.Image->data) {
+    XDestroyImage(image.Image);
+    image.Image = nullptr;
+    throw EOutOfResources("Cannot make an X image");
+  }
+}
+
+}  // namespace
+
+void AllocateImage(TX11State& s, TXImage& image, int width, int height) {
+  FreeImage(s, image);
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (!s.ShmAvailable || !AllocateShared(s, image, width, height))
+    AllocatePlain(s, image, width, height);
+  if (image.Image->bits_per_pixel != 32) {
+    FreeImage(s, image);
+    throw EInvalidOperation("The X server's images are not 32 bits per pixel");
+  }
+  image.Pixels.Bits = reinterpret_cast<BYTE*>(image.Image->data);
+  image.Pixels.Width = width;
+  image.Pixels.Height = height;
+  image.Pixels.Stride = image.Image->bytes_per_line;
+}
+
+void FreeImage(TX11State& s, TXImage& image) {
+  if (!image.Image) return;
+  if (image.Shared) {
+    XShmDetach(s.Dpy, &image.Shm);
+    XSync(s.Dpy, False);
+    shmdt(image.Shm.shmaddr);
+    image.Image->data = nullptr;
+  }
+  XDestroyImage(image.Image);  // frees the data of a plain image
+  image = TXImage();
+}
+
+void PutRect(TX11State& s, TXWindow& xw, const TRect& rect) {
+  TRect r;
+  if (!IntersectRect(r, rect, xw.Image.Pixels.Bounds())) return;
+  GC gc = DefaultGC(s.Dpy, s.ScreenNo);
+  if (xw.Image.Shared)
+    XShmPutImage(s.Dpy, xw.Id, gc, xw.Image.Image, r.Left, r.Top, r.Left, r.Top,
+                 unsigned(r.Width()), unsigned(r.Height()), False);
+  else
+    XPutImage(s.Dpy, xw.Id, gc, xw.Image.Image, r.Left, r.Top, r.Left, r.Top, unsigned(r.Width()),
+              unsigned(r.Height()));
+}
+
+void Present(TX11State& s, HWND hwnd, TXWindow& xw) {
+  UpdateTitle(s, hwnd, xw);  // a caption repaints when the text changes
+  if (xw.Dirty.IsEmpty()) return;
+  ComposeWindow(hwnd, xw.Image.Pixels, {0, 0}, xw.Dirty);
+  int count = 0;
+  const pixman_box32_t* boxes = xw.Dirty.Boxes(count);
+  for (int i = 0; i < count; ++i)
+    PutRect(s, xw, {boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
+  xw.Dirty.SetEmpty();
+  // The server reads shared images later: let it finish before the pixels change again.
+  if (xw.Image.Shared) XSync(s.Dpy, False);
+}
+
+}  // namespace sk_x11

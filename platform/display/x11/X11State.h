@@ -1,0 +1,89 @@
+// Internal to the X11 backend: the connection, the X window kept per shown top-level window,
+// and the routines that the backend's files share. The only header that includes Xlib.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+
+#include <map>
+#include <vector>
+
+#include "platform/gdi/GdiInternal.h"
+#include "platform/gdi/GdiRegion.h"
+#include "platform/user/UserTypes.h"
+
+// The client-side image of one X window: the composed pixels of the window's outer size.
+struct TXImage {
+  XImage* Image = nullptr;
+  XShmSegmentInfo Shm{};
+  bool Shared = false;
+  TSurface Pixels;  // over Image's data, 32-bit top-down
+};
+
+struct TXWindow {
+  Window Id = 0;
+  TXImage Image;
+  TGdiRegion Dirty;  // window coordinates, still to be put
+  String Title;
+  XIC Ic = nullptr;
+  HWND Focus;  // the focus inside this window when the X focus left it
+};
+
+struct TX11Atoms {
+  Atom WmProtocols, WmDeleteWindow, MotifHints, NetWmName, Utf8String, NetWmWindowType,
+      TypeNormal, TypeUtility, NetWmState, StateSkipTaskbar, StateAbove, NetWmMoveResize,
+      NetWorkArea;
+};
+
+struct TX11State {
+  Display* Dpy = nullptr;
+  int ScreenNo = 0;
+  Window Root = 0;
+  Visual* Vis = nullptr;
+  int Depth = 0;
+  bool ShmAvailable = false;
+  bool ShapeAvailable = false;
+  XIM Im = nullptr;
+  TX11Atoms Atoms{};
+  std::map<HWND, TXWindow> Windows;
+  HWND Applying;  // the window whose ConfigureNotify is being applied: no echo to the server
+  TSurface Screen;
+  std::vector<BYTE> ScreenBits;
+
+  TXWindow* Find(HWND hwnd);
+  HWND HandleOf(Window id) const;
+};
+
+namespace sk_x11 {
+
+// Xlib errors are recorded rather than ending the program; these read and clear the record.
+void InstallErrorHandler();
+void RemoveErrorHandler();
+int TakeLastError();
+
+void InternAtoms(TX11State& s);
+// The X window of a top-level window: made, given its hints and title, shaped and mapped.
+void ShowXWindow(TX11State& s, HWND hwnd);
+void DestroyXWindow(TX11State& s, HWND hwnd);
+void MoveXWindow(TX11State& s, HWND hwnd);
+void UpdateTitle(TX11State& s, HWND hwnd, TXWindow& xw);
+void ApplyShape(TX11State& s, HWND hwnd, TXWindow& xw);
+// Stacks the X windows in the window system's z-order.
+void Restack(TX11State& s);
+
+// Image storage of the given size; the old one is freed first. Raises EOutOfResources.
+void AllocateImage(TX11State& s, TXImage& image, int width, int height);
+void FreeImage(TX11State& s, TXImage& image);
+// Composes the dirty part of the window into its image and puts it.
+void Present(TX11State& s, HWND hwnd, TXWindow& xw);
+// Puts a part of the image as it is (an exposure).
+void PutRect(TX11State& s, TXWindow& xw, const TRect& rect);
+
+void HandleEvent(TX11State& s, XEvent& e);
+// The screen as the server shows it, read from the root window, or composed from our own
+// windows where the root cannot be read.
+TSurface& ReadScreen(TX11State& s);
+
+}  // namespace sk_x11
