@@ -5,6 +5,9 @@
 #include <X11/extensions/shape.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/base/Exceptions.h"
 #include "platform/gdi/SysMetrics.h"
 #include "platform/user/Input.h"
@@ -46,7 +49,9 @@ TX11Display::TX11Display(const char* displayName) : F(std::make_unique<TX11State
   }
   int major, minor;
   Bool pixmaps;
-  F->ShmAvailable = XShmQueryVersion(F->Dpy, &major, &minor, &pixmaps);
+  // SHIMMER_X11_NOSHM=1 puts images over the connection, as for a remote server.
+  const char* noShm = std::getenv("SHIMMER_X11_NOSHM");
+  F->ShmAvailable = !(noShm && *noShm == '1') && XShmQueryVersion(F->Dpy, &major, &minor, &pixmaps);
   int eventBase, errorBase;
   F->ShapeAvailable = XShapeQueryExtension(F->Dpy, &eventBase, &errorBase);
   F->Im = XOpenIM(F->Dpy, nullptr, nullptr, nullptr);
@@ -146,7 +151,7 @@ bool TX11Display::BeginMoveResize(HWND hwnd, int hitTest) {
   e.xclient.data.l[3] = Button1;
   e.xclient.data.l[4] = 1;  // asked by a normal application
   XSendEvent(F->Dpy, F->Root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-  XFlush(F->Dpy);
+  XSync(F->Dpy, False);
   return true;
 }
 

@@ -1,5 +1,6 @@
 // X events into the window system: pointer and keys as queued input, exposures repainted from
 // the retained pixels, moves by the user or window manager, focus, and the close request.
+#include <algorithm>
 #include <array>
 
 #include "platform/display/x11/X11Keys.h"
@@ -72,15 +73,22 @@ bool IsRepeat(Display* dpy, const XKeyEvent& e) {
   return next.type == KeyPress && next.xkey.keycode == e.keycode && next.xkey.time == e.time;
 }
 
-void OnConfigure(TX11State& s, HWND hwnd, const XConfigureEvent& e) {
+void OnConfigure(TX11State& s, HWND hwnd, TXWindow& xw, const XConfigureEvent& e) {
   TWindow* w = sk_user::FindWindowObject(hwnd);
   if (!w) return;
   int x = e.x, y = e.y;
-  if (!e.send_event) {  // relative to a window manager's frame: ask where that is
+  if (!e.send_event && xw.Framed) {  // relative to a window manager's frame: ask where that is
     Window child;
     XTranslateCoordinates(s.Dpy, e.window, s.Root, 0, 0, &x, &y, &child);
   }
-  if (TRect{x, y, x + e.width, y + e.height} == w->Rect) return;
+  TRect r{x, y, x + e.width, y + e.height};
+  // An answer to one of our own requests: a later request may already have replaced it.
+  auto own = std::find(xw.Requested.begin(), xw.Requested.end(), r);
+  if (own != xw.Requested.end()) {
+    xw.Requested.erase(xw.Requested.begin(), own + 1);
+    return;
+  }
+  if (r == w->Rect) return;
   s.Applying = hwnd;
   SetWindowPos(hwnd, HWND(), x, y, e.width, e.height, SWP_NOZORDER | SWP_NOACTIVATE);
   s.Applying = HWND();
@@ -126,7 +134,8 @@ void HandleEvent(TX11State& s, XEvent& e) {
       break;
     case FocusIn:
     case FocusOut: OnFocus(hwnd, *xw, e.xfocus); break;
-    case ConfigureNotify: OnConfigure(s, hwnd, e.xconfigure); break;
+    case ReparentNotify: xw->Framed = e.xreparent.parent != s.Root; break;
+    case ConfigureNotify: OnConfigure(s, hwnd, *xw, e.xconfigure); break;
     case ClientMessage:
       if (e.xclient.message_type == s.Atoms.WmProtocols &&
           Atom(e.xclient.data.l[0]) == s.Atoms.WmDeleteWindow)

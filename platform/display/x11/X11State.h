@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct TXWindow {
   String Title;
   XIC Ic = nullptr;
   HWND Focus;  // the focus inside this window when the X focus left it
+  bool Framed = false;  // reparented into a window manager's frame
+  std::deque<TRect> Requested;  // rectangles asked of the server, not yet confirmed
 };
 
 struct TX11Atoms {

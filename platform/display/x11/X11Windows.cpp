@@ -133,6 +133,9 @@ void MoveXWindow(TX11State& s, HWND hwnd) {
     xw->Dirty.SetRect(xw->Image.Pixels.Bounds());
   }
   if (s.Applying == hwnd) return;  // the server told us of this rectangle
+  // The server confirms each request in turn; those confirmations are not news.
+  if (xw->Requested.size() == 16) xw->Requested.pop_front();
+  xw->Requested.push_back({w->Rect.Left, w->Rect.Top, w->Rect.Left + width, w->Rect.Top + height});
   XMoveResizeWindow(s.Dpy, xw->Id, w->Rect.Left, w->Rect.Top, unsigned(width), unsigned(height));
 }
 

@@ -347,6 +347,103 @@ TEST_F(X11Test, MovesBothWays) {
   GetWindowRect(h, &r);
   EXPECT_EQ(r, (RECT{200, 150, 290, 190}));
   EXPECT_EQ(RootPixel(289, 189), XPixelOf(kRed));
+  // Two moves in a row: the server's answer to the first must not pull the window back.
+  SetWindowPos(h, HWND(), 5, 5, 40, 40, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(h, HWND(), 300, 200, 60, 30, SWP_NOZORDER | SWP_NOACTIVATE);
+  Settle();
+  GetWindowRect(h, &r);
+  EXPECT_EQ(r, (RECT{300, 200, 360, 230}));
+  XGetWindowAttributes(Probe, XWin(h), &attrs);
+  EXPECT_EQ(attrs.x, 300);
+  EXPECT_EQ(attrs.width, 60);
+}
+
+TEST_F(X11Test, CaptionAndBorderDragsGoToTheWindowManager) {
+  HWND h = Show(Make(kRed, 10, 10, 50, 50));
+  // The probe plays the window manager: it takes the root's redirected requests.
+  XSelectInput(Probe, Root, SubstructureRedirectMask);
+  XSync(Probe, False);
+  SetCursorPos(30, 20);
+  struct {
+    int HitTest;
+    long Direction;
+  } cases[] = {{2 /* caption */, 8}, {13 /* top left */, 0}, {17 /* bottom right */, 4},
+               {10 /* left */, 7}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Backend->BeginMoveResize(h, c.HitTest));
+    XEvent m;
+    XSync(Probe, False);
+    ASSERT_TRUE(XCheckTypedWindowEvent(Probe, XWin(h), ClientMessage, &m)) << c.HitTest;
+    EXPECT_EQ(m.xclient.message_type, XInternAtom(Probe, "_NET_WM_MOVERESIZE", False));
+    EXPECT_EQ(m.xclient.window, XWin(h));
+    EXPECT_EQ(m.xclient.data.l[0], 30);
+    EXPECT_EQ(m.xclient.data.l[1], 20);
+    EXPECT_EQ(m.xclient.data.l[2], c.Direction) << c.HitTest;
+  }
+  EXPECT_FALSE(Backend->BeginMoveResize(h, 1));  // the client area
+  EXPECT_FALSE(Backend->BeginMoveResize(Make(kRed, 0, 0, 5, 5), 2));  // never shown
+}
+
+TEST_F(X11Test, FocusFollowsTheServerAndHeldKeysRepeatWithoutReleases) {
+  HWND a = Show(Make(kRed, 10, 10, 50, 50));
+  HWND b = Show(Make(kBlue, 100, 10, 50, 50));
+  XSetInputFocus(Probe, XWin(a), RevertToNone, CurrentTime);
+  Settle();
+  EXPECT_EQ(GetFocus(), a);
+  XSetInputFocus(Probe, XWin(b), RevertToNone, CurrentTime);
+  Settle();
+  EXPECT_EQ(GetFocus(), b);
+  Received().clear();
+  XEvent key{};
+  key.xkey.window = XWin(b);
+  key.xkey.root = Root;
+  key.xkey.keycode = XKeysymToKeycode(Probe, XK_Left);
+  key.xkey.same_screen = True;
+  for (Time t : {10, 20, 30}) {  // press, then release and press at once twice, as X repeats
+    if (t > 10) {
+      key.xkey.type = KeyRelease;
+      key.xkey.time = t;
+      XSendEvent(Probe, XWin(b), False, 0, &key);
+    }
+    key.xkey.type = KeyPress;
+    key.xkey.time = t;
+    XSendEvent(Probe, XWin(b), False, 0, &key);
+  }
+  XSync(Probe, False);
+  EXPECT_TRUE(Backend->Wait(-1));  // returns: the events are there
+  Settle();
+  int downs = 0, ups = 0;
+  for (const TRecord& r : Received()) {
+    downs += r.Msg == WM_KEYDOWN && r.WParam == 0x25;
+    ups += r.Msg == WM_KEYUP;
+  }
+  EXPECT_EQ(downs, 3);
+  EXPECT_EQ(ups, 0);
+}
+
+TEST_F(X11Test, PlainImagesWhereMemoryCannotBeShared) {
+  EXPECT_TRUE(Backend->UsesSharedMemory());  // a local server shares
+  Backend.reset();
+  setenv("SHIMMER_X11_NOSHM", "1", 1);
+  Backend = std::make_unique<TX11Display>();
+  unsetenv("SHIMMER_X11_NOSHM");
+  EXPECT_FALSE(Backend->UsesSharedMemory());
+  HWND h = Show(Make(kRed, 60, 60, 30, 30));
+  EXPECT_EQ(RootPixel(60, 60), XPixelOf(kRed));
+  EXPECT_EQ(RootPixel(89, 89), XPixelOf(kRed));
+  SetWindowPos(h, HWND(), 60, 60, 50, 50, SWP_NOZORDER | SWP_NOACTIVATE);
+  Settle();
+  EXPECT_EQ(RootPixel(109, 109), XPixelOf(kRed));
+}
+
+TEST_F(X11Test, ABadDisplayNameIsAClearError) {
+  try {
+    TX11Display bad(":99999");
+    FAIL() << "connected to :99999";
+  } catch (const EInvalidOperation& e) {
+    EXPECT_EQ(e.Message(), "Cannot open the X display :99999");
+  }
+  EXPECT_EQ(DisplayBackend(), Backend.get());  // the failed one installed nothing
 }
 
 TEST_F(X11Test, ScreenDCReadsTheRoot) {
