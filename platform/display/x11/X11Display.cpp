@@ -80,6 +80,9 @@ void TX11Display::Init() {
     SetWorkArea({int(v[0]), int(v[1]), int(v[0] + v[2]), int(v[1] + v[3])});
   }
   if (data) XFree(data);
+  // Windows shown before the backend came.
+  for (HWND h : sk_user::TopLevelWindows())
+    if (TWindow* w = sk_user::FindWindowObject(h); w && (w->Style & WS_VISIBLE)) ShowXWindow(*F, h);
 }
 
 void TX11Display::Shutdown() {
@@ -100,7 +103,10 @@ void TX11Display::WindowChanged(HWND hwnd, TWindowChange change) {
     case wcMoved:
       if (F->Find(hwnd) && w) MoveXWindow(*F, hwnd);
       break;
-    case wcZOrder: Restack(*F); break;
+    case wcZOrder:
+      UpdateOverride(*F, hwnd);
+      Restack(*F);
+      break;
     case wcRegion:
       if (TXWindow* xw = F->Find(hwnd)) ApplyShape(*F, hwnd, *xw);
       break;

@@ -118,6 +118,7 @@ void HandleEvent(TX11State& s, XEvent& e) {
   if (!xw) return;  // a window already gone
   switch (e.type) {
     case Expose:
+      Present(s, hwnd, *xw);  // a part still to be composed first, so no stale pixels show
       PutRect(s, *xw, {e.xexpose.x, e.xexpose.y, e.xexpose.x + e.xexpose.width,
                        e.xexpose.y + e.xexpose.height});
       break;

@@ -30,6 +30,7 @@ struct TXWindow {
   String Title;
   XIC Ic = nullptr;
   HWND Focus;  // the focus inside this window when the X focus left it
+  bool Override = false;  // outside the window manager (a topmost popup)
   bool Framed = false;  // reparented into a window manager's frame
   std::deque<TRect> Requested;  // rectangles asked of the server, not yet confirmed
 };
@@ -70,6 +71,9 @@ void InternAtoms(TX11State& s);
 // The X window of a top-level window: made, given its hints and title, shaped and mapped.
 void ShowXWindow(TX11State& s, HWND hwnd);
 void DestroyXWindow(TX11State& s, HWND hwnd);
+// A window that became or stopped being a topmost popup moves out of or back under the
+// window manager.
+void UpdateOverride(TX11State& s, HWND hwnd);
 void MoveXWindow(TX11State& s, HWND hwnd);
 void UpdateTitle(TX11State& s, HWND hwnd, TXWindow& xw);
 void ApplyShape(TX11State& s, HWND hwnd, TXWindow& xw);

@@ -92,7 +92,7 @@ void ShowXWindow(TX11State& s, HWND hwnd) {
     // No background: exposures are filled from our retained pixels, without a flash first.
     attrs.background_pixmap = None;
     attrs.bit_gravity = NorthWestGravity;
-    attrs.override_redirect = IsTopmostPopup(*w);
+    attrs.override_redirect = xw->Override = IsTopmostPopup(*w);
     attrs.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
                        KeyPressMask | KeyReleaseMask | EnterWindowMask | LeaveWindowMask |
                        FocusChangeMask | StructureNotifyMask;
@@ -112,6 +112,18 @@ void ShowXWindow(TX11State& s, HWND hwnd) {
   }
   XMapWindow(s.Dpy, xw->Id);
   Restack(s);
+}
+
+void UpdateOverride(TX11State& s, HWND hwnd) {
+  TWindow* w = sk_user::FindWindowObject(hwnd);
+  TXWindow* xw = s.Find(hwnd);
+  if (!w || !xw || xw->Override == IsTopmostPopup(*w)) return;
+  // The server looks at the attribute only when the window is mapped.
+  XSetWindowAttributes attrs{};
+  attrs.override_redirect = xw->Override = IsTopmostPopup(*w);
+  XUnmapWindow(s.Dpy, xw->Id);
+  XChangeWindowAttributes(s.Dpy, xw->Id, CWOverrideRedirect, &attrs);
+  if (w->Style & WS_VISIBLE) XMapWindow(s.Dpy, xw->Id);
 }
 
 void DestroyXWindow(TX11State& s, HWND hwnd) {

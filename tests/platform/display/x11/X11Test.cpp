@@ -278,6 +278,16 @@ TEST_F(X11Test, WindowHintsFollowTheStyles) {
   EXPECT_FALSE(attrs.override_redirect);
   XGetWindowAttributes(Probe, XWin(top), &attrs);
   EXPECT_TRUE(attrs.override_redirect);
+  // Made topmost after it was shown, and back.
+  SetWindowPos(tool, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Settle();
+  XGetWindowAttributes(Probe, XWin(tool), &attrs);
+  EXPECT_TRUE(attrs.override_redirect);
+  EXPECT_EQ(attrs.map_state, IsViewable);
+  SetWindowPos(tool, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Settle();
+  XGetWindowAttributes(Probe, XWin(tool), &attrs);
+  EXPECT_FALSE(attrs.override_redirect);
   // A new text reaches the title with the next presentation.
   SetWindowText(form, "Second");
   Settle();
@@ -434,6 +444,16 @@ TEST_F(X11Test, PlainImagesWhereMemoryCannotBeShared) {
   SetWindowPos(h, HWND(), 60, 60, 50, 50, SWP_NOZORDER | SWP_NOACTIVATE);
   Settle();
   EXPECT_EQ(RootPixel(109, 109), XPixelOf(kRed));
+}
+
+TEST_F(X11Test, WindowsShownBeforeTheBackendCameGetTheirXWindows) {
+  Backend.reset();
+  HWND h = Make(kRed, 70, 70, 20, 20);
+  ShowWindow(h, SW_SHOWNA);
+  Backend = std::make_unique<TX11Display>();
+  Settle();
+  ASSERT_NE(XWin(h), 0u);
+  EXPECT_EQ(RootPixel(80, 80), XPixelOf(kRed));
 }
 
 TEST_F(X11Test, ABadDisplayNameIsAClearError) {
