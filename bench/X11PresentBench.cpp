@@ -56,3 +56,4 @@ BENCHMARK(BM_Present)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();
