@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/base/Exceptions.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Painting.h"
@@ -24,8 +25,8 @@ void BM_Present(benchmark::State& state) {
   std::unique_ptr<TX11Display> display;
   try {
     display = std::make_unique<TX11Display>();
-  } catch (...) {
-    state.SkipWithError("the X display does not open");
+  } catch (const Exception& e) {
+    state.SkipWithError(e.Message().c_str());
     return;
   }
   static bool registered = [] {
