@@ -304,6 +304,15 @@ TEST_F(X11Test, PointerKeysAndTheCloseRequestArriveAsMessages) {
   EXPECT_EQ(down->Window, h);
   EXPECT_EQ(down->LParam, LPARAM((20 << 16) | 10));  // client coordinates
   EXPECT_NE(FindReceived(WM_LBUTTONUP), nullptr);
+  // The wheel turns as buttons 4 and 5 and reaches the focus window.
+  SetFocus(h);
+  XEvent wheel{};
+  wheel.xbutton = {ButtonPress, 0, True, Probe, XWin(h), Root, 0, 0, 10, 10, 110, 110, 0, Button5, True};
+  XSendEvent(Probe, XWin(h), False, 0, &wheel);
+  Settle();
+  const TRecord* turned = FindReceived(WM_MOUSEWHEEL);
+  ASSERT_NE(turned, nullptr);
+  EXPECT_EQ(short(turned->WParam >> 16), -120);
 
   SetFocus(h);
   XEvent key{};
@@ -468,9 +477,14 @@ TEST_F(X11Test, ABadDisplayNameIsAClearError) {
 
 TEST_F(X11Test, ScreenDCReadsTheRoot) {
   Show(Make(kRed, 300, 300, 40, 40));
+  HWND round = Make(kBlue, 400, 100, 120, 80);
+  SetWindowRgn(round, CreateEllipticRgn(0, 0, 120, 80), FALSE);
+  Show(round);
   HDC screen = GetDC(HWND());
   ASSERT_TRUE(screen);
   EXPECT_EQ(GetPixel(screen, 310, 310), kRed);
+  EXPECT_EQ(GetPixel(screen, 460, 140), kBlue);
+  EXPECT_EQ(GetPixel(screen, 402, 102), COLORREF(0x996633));  // the root around the ellipse
   unsigned long root = RootPixel(5, 5);
   COLORREF expected = COLORREF(((root >> 16) & 0xFF) | (root & 0xFF00) | ((root & 0xFF) << 16));
   EXPECT_EQ(GetPixel(screen, 5, 5), expected);
