@@ -8,6 +8,12 @@ if(SHIMMER_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# libFuzzer can only steer by coverage of the code it fuzzes: instrument every library, not
+# just the fuzz targets' own files.
+if(SHIMMER_LIBFUZZER)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Every library the project builds, in dependency order, for the install step.
 set_property(GLOBAL PROPERTY SHIMMER_LIBRARIES "")
 

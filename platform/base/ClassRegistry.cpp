@@ -5,16 +5,12 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Persistent.h"
-#include "platform/base/StrUtils.h"
+#include "platform/base/Ident.h"
 
 namespace {
 
-struct LessIgnoringCase {
-  bool operator()(const String& a, const String& b) const { return CompareText(a, b) < 0; }
-};
-
-std::map<String, TClass, LessIgnoringCase>& Registry() {
-  static std::map<String, TClass, LessIgnoringCase> registry;
+std::map<String, TClass, TIdentLess>& Registry() {
+  static std::map<String, TClass, TIdentLess> registry;
   return registry;
 }
 

@@ -24,17 +24,20 @@ class TFormLoader {
  public:
   explicit TFormLoader(TComponent* root) : FReader(root), FRoot(root) {}
 
-  void Load(const TFormObject& node) {
+  // Reads the trees in order as one load: references resolve and Loaded runs after the last.
+  void Load(const std::vector<TFormObject>& trees) {
     String oldName = FRoot->Name();
     try {
-      if (!ClassMatches(FRoot->ClassType(), node.ClassName)) {
-        FReader.ErrorAt(node.Line, Format("Class %s expected, found %s", FRoot->ClassName(), node.ClassName));
-      }
       BeginLoading(FRoot);
-      Guarded(node.Line, [&] {
-        if (!node.Name.empty()) FRoot->SetName(node.Name);
-      });
-      ReadBody(FRoot, node);
+      for (const TFormObject& node : trees) {
+        if (!ClassMatches(FRoot->ClassType(), node.ClassName)) {
+          FReader.ErrorAt(node.Line, Format("Class %s expected, found %s", FRoot->ClassName(), node.ClassName));
+        }
+        Guarded(node.Line, [&] {
+          if (!node.Name.empty()) FRoot->SetName(node.Name);
+        });
+        ReadBody(FRoot, node);
+      }
       ResolveFixups();
       for (TComponent* c : FLoaded) Streaming::Exclude(c, csReading);
       for (TComponent* c : FLoaded) c->Loaded();
@@ -76,7 +79,7 @@ class TFormLoader {
   void BeginLoading(TComponent* c) {
     Streaming::Include(c, csLoading);
     Streaming::Include(c, csReading);
-    FLoaded.push_back(c);
+    if (std::find(FLoaded.begin(), FLoaded.end(), c) == FLoaded.end()) FLoaded.push_back(c);
   }
 
   void ReadBody(TComponent* comp, const TFormObject& node) {
@@ -251,6 +254,7 @@ class TFormLoader {
     if (!FCollections.insert(collection).second) {
       FReader.ErrorAt(v.Line, Format("Collection %s is read twice", info.Name));
     }
+    collection->SetPropName(info.Name);
     collection->BeginUpdate();
     struct EndUpdate {
       TCollection* c;
@@ -335,9 +339,12 @@ class TFormLoader {
 
 }  // namespace
 
-void ReadComponentFromText(const String& Text, TComponent* Root) {
-  TFormObject tree = ParseFormText(Text);
-  TFormLoader(Root).Load(tree);
+void ReadComponentFromText(const String& Text, TComponent* Root) { ReadComponentFromTexts({Text}, Root); }
+
+void ReadComponentFromTexts(const std::vector<String>& Texts, TComponent* Root) {
+  std::vector<TFormObject> trees;
+  for (const String& text : Texts) trees.push_back(ParseFormText(text));
+  TFormLoader(Root).Load(trees);
 }
 
 TComponent* CreateComponentFromText(const String& Text, TComponent* Owner) {
@@ -350,7 +357,7 @@ TComponent* CreateComponentFromText(const String& Text, TComponent* Owner) {
   auto* root = static_cast<TComponent*>(cls->Create(Owner));
   try {
     if (Owner && root->Owner() != Owner) Owner->InsertComponent(root);
-    TFormLoader(root).Load(tree);
+    TFormLoader(root).Load({tree});
   } catch (...) {
     delete root;
     throw;

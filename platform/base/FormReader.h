@@ -2,6 +2,8 @@
 // csReading are set, classes created by name, references resolved at the end, then Loaded.
 #pragma once
 
+#include <vector>
+
 #include "platform/base/Types.h"
 
 class TComponent;
@@ -12,6 +14,10 @@ class TStream;
 // EReadError, EClassNotFound, all naming the line) the components created so far are
 // destroyed again.
 void ReadComponentFromText(const String& Text, TComponent* Root);
+// Several texts read into Root as one load (an ancestor form's text, then its descendant's,
+// which says `inherited` for what the ancestor made): references resolve and Loaded runs
+// once, after the last.
+void ReadComponentFromTexts(const std::vector<String>& Texts, TComponent* Root);
 // Creates the root by its class name (registered with RegisterClass) with Owner, and reads
 // the text into it; nothing of it is left on an error.
 TComponent* CreateComponentFromText(const String& Text, TComponent* Owner);

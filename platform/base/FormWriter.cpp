@@ -109,7 +109,10 @@ void TWriter::WriteProperty(TPersistent* Instance, const TPropInfo& Prop) {
       break;
     }
     case TPropKind::Object:
-      if (TPersistent* sub = Prop.GetObject(Instance)) WriteSubObject(sub, name);
+      if (TPersistent* sub = Prop.GetObject(Instance)) {
+        if (auto* collection = dynamic_cast<TCollection*>(sub)) collection->SetPropName(Prop.Name);
+        WriteSubObject(sub, name);
+      }
       return;
     case TPropKind::Component: {
       TComponent* c = Prop.GetComponent(Instance);

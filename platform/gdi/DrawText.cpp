@@ -1,7 +1,7 @@
 // DrawTextW: the layout of TextLayout.cpp measured with the DC's font, drawn with ExtTextOut.
 #include "platform/gdi/FontObject.h"
 #include "platform/gdi/GdiText.h"
-#include "platform/gdi/TextPixels.h"
+#include "platform/gdi/PixelPaint.h"
 #include "platform/gdi/TextUtf.h"
 
 int DrawTextW(HDC hdc, const String& text, int count, RECT* rect, UINT format) {

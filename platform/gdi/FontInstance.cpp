@@ -24,6 +24,8 @@ struct TFontInstance::TShaped {
 namespace {
 
 constexpr int kDefaultCellHeight = 13;
+constexpr LONG kMaxPixels = 2048;
+constexpr std::size_t kKeptInstances = 64;
 
 struct TVerticalDesign {
   double Ascent = 0;   // font units, above the baseline
@@ -63,7 +65,9 @@ TFontInstance::TFontInstance(const LOGFONT& lf)
   }
   const TVerticalDesign design = VerticalDesign(FFace);
   const double upem = FFace->units_per_EM;
-  const LONG height = lf.lfHeight == 0 ? kDefaultCellHeight : lf.lfHeight;
+  // Sizes beyond any screen are clamped, so that a wild height cannot ask for giant glyphs.
+  const LONG height = lf.lfHeight == 0 ? kDefaultCellHeight
+                                       : std::clamp<LONG>(lf.lfHeight, -kMaxPixels, kMaxPixels);
   // A negative height is the em size; a positive one is the whole cell, leading included.
   const double em = height < 0 ? -height : height * upem / (design.Ascent + design.Descent);
   FT_Set_Char_Size(FFace, 0, std::max<FT_F26Dot6>(64, std::lround(em * 64)), 72, 72);
@@ -165,7 +169,9 @@ int TFontInstance::Shape(std::u32string_view text, std::vector<TPlacedGlyph>& ou
 
 std::shared_ptr<TFontInstance> AcquireFontInstance(const LOGFONT& lf) {
   using TKey = std::tuple<LONG, LONG, bool, BYTE, String>;
-  static std::map<TKey, std::shared_ptr<TFontInstance>> instances;  // live for the process
+  // Fonts are created and deleted often with the same look, so instances outlive their font
+  // objects; once the cache grows past kKeptInstances, those no font object uses are dropped.
+  static std::map<TKey, std::shared_ptr<TFontInstance>> instances;
   const LONG weight = lf.lfWeight <= 0 ? FW_NORMAL : lf.lfWeight;
   const BYTE quality = lf.lfQuality == NONANTIALIASED_QUALITY ? NONANTIALIASED_QUALITY : 0;
   TKey key{lf.lfHeight, weight, lf.lfItalic != 0, quality, LogFontFace(lf)};
@@ -175,6 +181,8 @@ std::shared_ptr<TFontInstance> AcquireFontInstance(const LOGFONT& lf) {
   plain.lfWeight = weight;
   plain.lfUnderline = plain.lfStrikeOut = 0;
   auto instance = std::make_shared<TFontInstance>(plain);
+  if (instances.size() >= kKeptInstances)
+    std::erase_if(instances, [](const auto& entry) { return entry.second.use_count() == 1; });
   instances.emplace(std::move(key), instance);
   return instance;
 }

@@ -46,7 +46,6 @@ class TFontInstance {
 
   const TEXTMETRIC& Metrics() const { return FMetrics; }
   const TFontLines& Lines() const { return FLines; }
-  const TFontFile& File() const { return FFile; }
 
   // Advance in pixels of every code point; a cluster's advance sits on its first code point, so
   // the width of any cluster-aligned slice is the sum of its entries.

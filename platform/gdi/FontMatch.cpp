@@ -55,6 +55,7 @@ FcConfig* Config() {
 // fontconfig loses a few bytes while parsing its configuration files, once per process; every
 // program that matches a font would otherwise fail its leak check for it.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 TFontFile MatchFontFile(const String& face, int weight, bool italic) {
@@ -89,7 +90,14 @@ TFontFile MatchFontFile(const String& face, int weight, bool italic) {
   int gotSlant = FC_SLANT_ROMAN;
   FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &gotWeight);
   FcPatternGetInteger(match.get(), FC_SLANT, 0, &gotSlant);
-  out.SynthBold = weight >= 600 && gotWeight < FC_WEIGHT_DEMIBOLD;
-  out.SynthItalic = italic && gotSlant == FC_SLANT_ROMAN;
+  // fontconfig's own synthesis rules may already have marked the match: they ask for
+  // emboldening or a shear and report the style as asked.
+  FcBool embolden = FcFalse;
+  FcPatternGetBool(match.get(), FC_EMBOLDEN, 0, &embolden);
+  FcMatrix* shear = nullptr;
+  const bool sheared = FcPatternGetMatrix(match.get(), FC_MATRIX, 0, &shear) == FcResultMatch &&
+                       shear && shear->xy != 0;
+  out.SynthBold = weight >= 600 && (gotWeight < FC_WEIGHT_DEMIBOLD || embolden);
+  out.SynthItalic = italic && (gotSlant == FC_SLANT_ROMAN || sheared);
   return out;
 }

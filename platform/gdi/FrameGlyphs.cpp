@@ -70,9 +70,10 @@ int Count(const char* const (&)[N]) {
 // Whole-pixel scale of a glyph designed for a 16 x 14 button.
 int GlyphScale(const TRect& r) { return std::max(1, std::min(r.Width() / 16, r.Height() / 14)); }
 
-// A triangle pointing in the direction, h rows deep (h * 2 - 1 wide at its base).
-void DrawArrow(HDC dc, const TRect& r, UINT dir, UINT state) {
-  const int h = std::max(2, (std::min(r.Width(), r.Height()) - 4) / 3);
+// A triangle pointing in the direction, centred in r and sized by the whole button: h rows
+// deep and h * 2 - 1 wide at its base.
+void DrawArrow(HDC dc, const TRect& r, const TRect& button, UINT dir, UINT state) {
+  const int h = std::max(2, (std::min(button.Width(), button.Height()) - 4) / 3);
   const bool vertical = dir == DFCS_SCROLLUP || dir == DFCS_SCROLLDOWN;
   const int w = 2 * h - 1;
   int x = r.Left + (r.Width() - (vertical ? w : h)) / 2;
@@ -141,6 +142,6 @@ BOOL DrawScrollPart(HDC dc, const TRect& rect, UINT state) {
   UINT face = state & ~DFCS_CHECKED;
   if (face & DFCS_PUSHED) face |= DFCS_FLAT;
   DrawButtonFace(dc, r, face & ~DFCS_PUSHED);
-  DrawArrow(dc, r, part == DFCS_SCROLLCOMBOBOX ? DFCS_SCROLLDOWN : part, state);
+  DrawArrow(dc, r, rect, part == DFCS_SCROLLCOMBOBOX ? DFCS_SCROLLDOWN : part, state);
   return TRUE;
 }

@@ -3,19 +3,17 @@
 
 #include <cstring>
 
-#include "platform/gdi/Gdi.h"
+#include "platform/gdi/PixelPaint.h"
 #include "platform/gdi/SysColors.h"
 
-void FillSysColor(HDC dc, const TRect& r, int colorIndex) {
-  if (!r.IsEmpty()) FillRect(dc, &r, GetSysColorBrush(colorIndex));
+void FillColor(HDC hdc, const TRect& r, COLORREF color) {
+  TDcObject* dc = GdiFindDC(hdc);
+  TSurface* surface = dc ? DCSurface(*dc) : nullptr;
+  if (!surface || r.IsEmpty()) return;
+  PaintSolid(*surface, DCEffectiveClip(*dc), LogicalToSurface(*dc, r), color);
 }
 
-void FillColor(HDC dc, const TRect& r, COLORREF color) {
-  if (r.IsEmpty()) return;
-  const COLORREF old = SetDCBrushColor(dc, color);
-  FillRect(dc, &r, HBRUSH(GetStockObject(DC_BRUSH)));
-  SetDCBrushColor(dc, old);
-}
+void FillSysColor(HDC dc, const TRect& r, int colorIndex) { FillColor(dc, r, GetSysColor(colorIndex)); }
 
 TSize MaskSize(const char* const* rows, int count, int scale) {
   return {count > 0 ? int(std::strlen(rows[0])) * scale : 0, count * scale};

@@ -2,6 +2,8 @@
 // transfers and the brush fills. Internal to the drawing layer.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/gdi/GdiDrawObjects.h"
 
 struct TBlitJob {
@@ -22,16 +24,53 @@ struct TBlitJob {
   DWORD BackRop = SRCCOPY;
 };
 
+// The special-case routines (row copies, 32-bit stretching, raw source rows) are on unless the
+// environment variable SHIMMER_PLAIN_PIXELS is set; tests switch them to compare both ways.
+bool BlitFastPaths();
+void SetBlitFastPaths(bool on);
+
 // Runs the transfer inside the DC's effective clip; false when the DC has no surface or the
 // operation needs a source that is missing.
 bool RunBlit(const TBlitJob& job);
 
-// The ternary raster operation `code` (0..255) on 32-bit values, bit by bit.
-DWORD EvalRop3(BYTE code, DWORD pattern, DWORD source, DWORD dest);
+// The ternary raster operation `code` (0..255) on 32-bit values, bit by bit: the common codes
+// directly, every other code from its minterms.
+inline DWORD EvalRop3(BYTE code, DWORD p, DWORD s, DWORD d) {
+  switch (code) {
+    case 0x00: return 0;
+    case 0x11: return ~(s | d);    // NOTSRCERASE
+    case 0x33: return ~s;          // NOTSRCCOPY
+    case 0x44: return s & ~d;      // SRCERASE
+    case 0x55: return ~d;          // DSTINVERT
+    case 0x5A: return p ^ d;       // PATINVERT
+    case 0x66: return s ^ d;       // SRCINVERT
+    case 0x88: return s & d;       // SRCAND
+    case 0xAA: return d;
+    case 0xB8: return (s & d) | (~s & p);
+    case 0xBB: return ~s | d;      // MERGEPAINT
+    case 0xC0: return p & s;       // MERGECOPY
+    case 0xCC: return s;           // SRCCOPY
+    case 0xE2: return (s & p) | (~s & d);
+    case 0xEE: return s | d;       // SRCPAINT
+    case 0xF0: return p;           // PATCOPY
+    case 0xFB: return p | ~s | d;  // PATPAINT
+    case 0xFF: return ~DWORD(0);
+    default: break;
+  }
+  // Bit m of the code is the result for pattern = m bit 2, source = m bit 1, dest = m bit 0.
+  DWORD r = 0;
+  for (int m = 0; m < 8; ++m)
+    if ((code >> m) & 1) r |= ((m & 4) ? p : ~p) & ((m & 2) ? s : ~s) & ((m & 1) ? d : ~d);
+  return r;
+}
+// r[i] = EvalRop3(code, p[i], s[i], d[i]) & mask for n values.
+void EvalRopRow(BYTE code, const DWORD* p, const DWORD* s, const DWORD* d, DWORD* r, int n, DWORD mask);
 inline bool RopUsesSource(BYTE code) { return ((code >> 2) ^ code) & 0x33; }
 inline bool RopUsesPattern(BYTE code) { return ((code >> 4) ^ code) & 0x0F; }
+inline bool RopUsesDest(BYTE code) { return ((code >> 1) ^ code) & 0x55; }
 
-// Normalises a rectangle given by position and signed extent; returns whether it was flipped.
+// Normalises a position and signed extent (a negative one runs leftwards or upwards from the
+// pixel at pos); returns whether it was flipped.
 bool NormalizeExtent(int& pos, int& extent);
 
 // A brush as a tile of destination values, repeated from the DC's brush origin.
@@ -39,11 +78,20 @@ struct TPatternTile {
   int Width = 1, Height = 1;
   TPoint Origin;  // surface coordinates of tile pixel (0, 0)
   std::vector<DWORD> Values;
-  DWORD At(int x, int y) const {
+  // The pattern values of the len pixels from (x, y).
+  void Row(int x, int y, int len, DWORD* out) const {
     int tx = (x - Origin.X) % Width, ty = (y - Origin.Y) % Height;
     if (tx < 0) tx += Width;
     if (ty < 0) ty += Height;
-    return Values[std::size_t(ty) * std::size_t(Width) + std::size_t(tx)];
+    const DWORD* row = Values.data() + std::size_t(ty) * std::size_t(Width);
+    if (Width == 1) {
+      std::fill(out, out + len, row[0]);
+      return;
+    }
+    for (int k = 0; k < len; ++k) {
+      out[k] = row[tx];
+      if (++tx == Width) tx = 0;
+    }
   }
 };
 // False for a null (hollow) brush, which paints nothing.

@@ -90,3 +90,23 @@ enum : UINT {
 // their face's inside in rect. Check boxes and radio buttons use the largest square centred in
 // rect. FALSE for a bad DC or an unknown type.
 BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state);
+
+enum : UINT {
+  DC_ACTIVE = 0x1,
+  DC_SMALLCAP = 0x2,
+  DC_ICON = 0x4,
+  DC_TEXT = 0x8,
+  DC_INBUTTON = 0x10,
+  DC_GRADIENT = 0x20,
+  DC_BUTTONS = 0x1000,
+};
+
+// The window-independent part of DrawCaption, for the window layer: the caption background
+// (active or inactive caption colour, a left-to-right gradient into the gradient colour with
+// DC_GRADIENT) and, with DC_TEXT, the text in the caption font of the non-client metrics (the
+// small-caption font with DC_SMALLCAP), vertically centred and cut with an ellipsis. With
+// DC_ICON the text starts further right, leaving CaptionIconCell for the caller's icon. The
+// DC's font, colours and background mode are kept.
+BOOL DrawCaptionBar(HDC dc, const RECT* rect, const String& text, UINT flags);
+// Where DrawCaptionBar leaves room for the small icon: 16 x 16, vertically centred.
+TRect CaptionIconCell(const RECT& rect);

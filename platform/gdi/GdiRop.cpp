@@ -1,38 +1,43 @@
-// Ternary raster operations: the common codes directly, every other code from its minterms.
+// Ternary raster operations over rows: the common codes as fixed loops, every other code
+// through the general evaluator.
 #include "platform/gdi/GdiBlit.h"
 
-DWORD EvalRop3(BYTE code, DWORD p, DWORD s, DWORD d) {
+namespace {
+
+template <BYTE Code>
+void FixedRow(const DWORD* p, const DWORD* s, const DWORD* d, DWORD* r, int n, DWORD mask) {
+  for (int i = 0; i < n; ++i) r[i] = EvalRop3(Code, p[i], s[i], d[i]) & mask;
+}
+
+}  // namespace
+
+void EvalRopRow(BYTE code, const DWORD* p, const DWORD* s, const DWORD* d, DWORD* r, int n, DWORD mask) {
   switch (code) {
-    case 0x00: return 0;
-    case 0x11: return ~(s | d);      // NOTSRCERASE
-    case 0x33: return ~s;            // NOTSRCCOPY
-    case 0x44: return s & ~d;        // SRCERASE
-    case 0x55: return ~d;            // DSTINVERT
-    case 0x5A: return p ^ d;         // PATINVERT
-    case 0x66: return s ^ d;         // SRCINVERT
-    case 0x88: return s & d;         // SRCAND
-    case 0xAA: return d;
-    case 0xB8: return (s & p) | (~s & d);
-    case 0xBB: return ~s | d;        // MERGEPAINT
-    case 0xC0: return p & s;         // MERGECOPY
-    case 0xCC: return s;             // SRCCOPY
-    case 0xE2: return (s & d) | (~s & p);
-    case 0xEE: return s | d;         // SRCPAINT
-    case 0xF0: return p;             // PATCOPY
-    case 0xFB: return p | ~s | d;    // PATPAINT
-    case 0xFF: return ~DWORD(0);
-    default: break;
+    case 0x00: FixedRow<0x00>(p, s, d, r, n, mask); break;
+    case 0x11: FixedRow<0x11>(p, s, d, r, n, mask); break;
+    case 0x33: FixedRow<0x33>(p, s, d, r, n, mask); break;
+    case 0x44: FixedRow<0x44>(p, s, d, r, n, mask); break;
+    case 0x55: FixedRow<0x55>(p, s, d, r, n, mask); break;
+    case 0x5A: FixedRow<0x5A>(p, s, d, r, n, mask); break;
+    case 0x66: FixedRow<0x66>(p, s, d, r, n, mask); break;
+    case 0x88: FixedRow<0x88>(p, s, d, r, n, mask); break;
+    case 0xBB: FixedRow<0xBB>(p, s, d, r, n, mask); break;
+    case 0xC0: FixedRow<0xC0>(p, s, d, r, n, mask); break;
+    case 0xCC: FixedRow<0xCC>(p, s, d, r, n, mask); break;
+    case 0xEE: FixedRow<0xEE>(p, s, d, r, n, mask); break;
+    case 0xF0: FixedRow<0xF0>(p, s, d, r, n, mask); break;
+    case 0xFB: FixedRow<0xFB>(p, s, d, r, n, mask); break;
+    case 0xFF: FixedRow<0xFF>(p, s, d, r, n, mask); break;
+    default:
+      for (int i = 0; i < n; ++i) r[i] = EvalRop3(code, p[i], s[i], d[i]) & mask;
+      break;
   }
-  // Bit m of the code is the result for pattern = m bit 2, source = m bit 1, dest = m bit 0.
-  DWORD r = 0;
-  for (int m = 0; m < 8; ++m)
-    if ((code >> m) & 1) r |= ((m & 4) ? p : ~p) & ((m & 2) ? s : ~s) & ((m & 1) ? d : ~d);
-  return r;
 }
 
 bool NormalizeExtent(int& pos, int& extent) {
   if (extent >= 0) return false;
-  pos += extent;
+  // A negative extent covers the pixels from pos back to pos + extent + 1.
+  pos += extent + 1;
   extent = -extent;
   return true;
 }

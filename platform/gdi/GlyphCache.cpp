@@ -1,4 +1,4 @@
-// The FreeType library and the rendering of glyph coverage, cached per font instance.
+// Rendering glyph coverage with FreeType, cached per font instance.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -6,18 +6,8 @@
 
 #include <cstring>
 
-#include "platform/base/Exceptions.h"
 #include "platform/gdi/FontInstance.h"
 #include "platform/gdi/FontLibrary.h"
-
-FT_Library FontLibrary() {
-  static FT_Library library = [] {
-    FT_Library lib = nullptr;
-    if (FT_Init_FreeType(&lib) != 0) throw EOutOfResources("Cannot initialise the font renderer.");
-    return lib;
-  }();
-  return library;
-}
 
 const TGlyphBitmap& TFontInstance::Glyph(unsigned glyph) {
   auto it = FGlyphs.find(glyph);

@@ -25,7 +25,7 @@ TRect WorkArea() {
 // Caption and small-caption buttons; the caption bar is one pixel taller than its buttons.
 constexpr int kCaptionButton = 18;
 constexpr int kSmCaptionWidth = 12;
-constexpr int kSmCaptionHeight = 14;
+constexpr int kSmCaptionHeight = 15;
 constexpr int kFrame = 4;
 constexpr int kDlgFrame = 3;
 

@@ -4,7 +4,7 @@
 
 #include "platform/gdi/FontObject.h"
 #include "platform/gdi/GdiText.h"
-#include "platform/gdi/TextPixels.h"
+#include "platform/gdi/PixelPaint.h"
 #include "platform/gdi/TextUtf.h"
 
 namespace {

@@ -178,6 +178,10 @@ TEST_F(ComponentFixture, StateFlagsAndLoaded) {
   sk_detail::ComponentStreaming::Include(child, csLoading);
   child->Loaded();
   EXPECT_FALSE(child->ComponentState().Contains(csLoading));
+  child->Updating();
+  EXPECT_TRUE(child->ComponentState().Contains(csUpdating));
+  child->Updated();
+  EXPECT_FALSE(child->ComponentState().Contains(csUpdating));
   owner.Destroying();
   EXPECT_TRUE(child->ComponentState().Contains(csDestroying));
 }

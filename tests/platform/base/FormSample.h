@@ -122,7 +122,8 @@ class TSampleAnim : public TSampleRec {
   ~TSampleAnim() override;
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* Value) override;
-  bool HasParent() const override { return true; }
+  // Outside a list it is written at the form's level, so it is not lost.
+  bool HasParent() const override { return List != nullptr; }
   TSampleList* List = nullptr;
 };
 

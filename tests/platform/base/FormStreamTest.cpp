@@ -1,6 +1,7 @@
 // Form streaming round trips: every kind of value, nesting through GetChildren, events,
 // references, defaults, and what the setters see while reading.
 #include "platform/base/FormReader.h"
+#include "platform/base/FormResources.h"
 #include "platform/base/FormWriter.h"
 #include "platform/base/Streams.h"
 #include "tests/platform/base/FormSample.h"
@@ -89,6 +90,7 @@ TEST_F(FormStream, RoundTripKeepsTextAndValues) {
   auto* item0 = static_cast<TSampleItem*>(rec->Items()->Items(0));
   EXPECT_EQ(item0->Caption(), "one");
   EXPECT_EQ(item0->Link(), list);  // forward reference
+  EXPECT_EQ(item0->GetNamePath(), "Rec1.Items[0]");
   EXPECT_EQ(static_cast<TSampleItem*>(rec->Items()->Items(1))->Value(), 7);
   EXPECT_EQ(rec->Peer(), anim1);  // forward reference
   EXPECT_EQ(anim1->Peer(), rec);
@@ -204,6 +206,36 @@ TEST_F(FormStream, CreatesTheRootByClassNameAndReadsIntoExistingComponents) {
   TSampleForm copy(nullptr);
   ReadComponentFromStream(stream, &copy);
   EXPECT_EQ(WriteComponentToText(&copy), WriteComponentToText(form));
+}
+
+namespace {
+class TDerivedForm : public TSampleForm {
+  SK_CLASS(TDerivedForm, TSampleForm)
+ public:
+  explicit TDerivedForm(TComponent* AOwner) : TSampleForm(AOwner) {
+    InitInheritedComponent(this, TComponent::StaticClass());
+  }
+};
+SK_CLASS_IMPL(TDerivedForm)
+}  // namespace
+
+TEST_F(FormStream, AFormReadsItsAncestorsTextThenItsOwnAsOneLoad) {
+  RegisterFormResource("TSampleForm",
+                       "object Base: TSampleForm\n  object Rec1: TSampleRec\n    Time = 700\n    Peer = Rec2\n  end\n"
+                       "end\n");
+  RegisterFormResource("TDerivedForm",
+                       "inherited Derived: TDerivedForm\n  inherited Rec1: TSampleRec\n    Resolution = 3\n  end\n"
+                       "  object Rec2: TSampleRec\n  end\nend\n");
+  TDerivedForm form(nullptr);
+  EXPECT_EQ(form.Name(), "Derived");
+  ASSERT_EQ(form.ComponentCount(), 2);
+  ASSERT_NE(form.Rec1, nullptr);
+  EXPECT_EQ(form.Rec1->Time(), 700);
+  EXPECT_EQ(form.Rec1->Resolution(), 3);
+  EXPECT_EQ(form.Rec1->Peer(), form.FindComponent("Rec2"));  // resolved across the two texts
+  EXPECT_EQ(form.Rec1->LoadedCount, 1);
+  TSampleForm plain(nullptr);
+  EXPECT_FALSE(InitInheritedComponent(&plain, TSampleForm::StaticClass()));
 }
 
 TEST(Event, CopiesAndBindingsCompareEqual) {

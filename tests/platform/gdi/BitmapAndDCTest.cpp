@@ -139,3 +139,14 @@ TEST(BitBlt, NeverWritesOutsideTheSurface) {
   EXPECT_EQ(dst.At(3, 3), 0xFF00FF00u);  // from source (1, 1)
   EXPECT_EQ(dst.At(0, 0), 0u);           // source (-3, -3) lies outside: left alone
 }
+
+TEST(BitBlt, WholeRowCopiesKeepRowOrderInBothOrientations) {
+  for (bool bottomUp : {false, true}) {
+    TDibDC src(4, 6, 32, bottomUp), dst(4, 6, 32, bottomUp);
+    for (int y = 0; y < 6; ++y) SetPixel(src.DC, 0, y, RGB(0, 0, BYTE(y + 1)));
+    ASSERT_TRUE(BitBlt(dst.DC, 0, 1, 4, 3, src.DC, 0, 2, SRCCOPY));
+    EXPECT_EQ(GetPixel(dst.DC, 0, 0), 0u);
+    for (int y = 1; y < 4; ++y) EXPECT_EQ(GetPixel(dst.DC, 0, y), RGB(0, 0, BYTE(y + 2))) << bottomUp;
+    EXPECT_EQ(GetPixel(dst.DC, 0, 4), 0u);
+  }
+}

@@ -1,6 +1,9 @@
 // Font matching, the size conventions of the logical font, metrics and measuring.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 #include "platform/gdi/FontInstance.h"
 
 namespace {
@@ -87,4 +90,40 @@ TEST(FontInstance, GlyphCoverageIsCached) {
   for (auto c : g.Coverage) full += c == 255;
   EXPECT_GT(full, 10);
   EXPECT_EQ(&font->Glyph(glyphs[0].Glyph), &g);
+}
+
+TEST(FontInstance, WildLogicalFontsAreClampedNotFatal) {
+  LOGFONT lf = Font("Arial", std::numeric_limits<LONG>::min(), 5000, true);
+  std::memset(lf.lfFaceName, 'x', sizeof lf.lfFaceName);  // no terminator
+  auto font = AcquireFontInstance(lf);
+  EXPECT_EQ(font->Metrics().tmHeight, font->Metrics().tmAscent + font->Metrics().tmDescent);
+  EXPECT_LE(font->Metrics().tmHeight, 4096);
+  EXPECT_EQ(AcquireFontInstance(Font("Arial", std::numeric_limits<LONG>::max()))->Metrics().tmHeight, 2048);
+  EXPECT_GE(AcquireFontInstance(Font("Arial", -1))->Metrics().tmHeight, 1);
+}
+
+TEST(FontInstance, SynthesisWhereTheFamilyLacksAStyle) {
+  // The dingbat family of the standard PostScript set has neither bold nor italic.
+  const TFontFile file = MatchFontFile("D050000L", FW_BOLD, true);
+  if (file.Family != "D050000L") GTEST_SKIP() << "the dingbat family is not installed";
+  EXPECT_TRUE(file.SynthBold);
+  EXPECT_TRUE(file.SynthItalic);
+  auto regular = AcquireFontInstance(Font("D050000L", -20));
+  auto bold = AcquireFontInstance(Font("D050000L", -20, FW_BOLD, true));
+  EXPECT_EQ(bold->Metrics().tmWeight, FW_BOLD);
+  EXPECT_GT(bold->Width(U"abc"), regular->Width(U"abc"));
+  std::vector<TPlacedGlyph> glyphs;
+  bold->Shape(U"a", glyphs);
+  ASSERT_EQ(glyphs.size(), 1u);
+  const TGlyphBitmap& g = bold->Glyph(glyphs[0].Glyph);
+  regular->Shape(U"a", glyphs);
+  EXPECT_GT(g.Width, regular->Glyph(glyphs[0].Glyph).Width);  // slanted and thickened
+}
+
+TEST(FontInstance, UnusedInstancesAreDroppedWhenTheCacheIsFull) {
+  auto kept = AcquireFontInstance(Font("Arial", -9));
+  std::weak_ptr<TFontInstance> dropped = AcquireFontInstance(Font("Arial", -10));
+  for (LONG h = 100; h < 180; ++h) AcquireFontInstance(Font("Arial", -h));
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(AcquireFontInstance(Font("Arial", -9)), kept);  // still in use: still shared
 }

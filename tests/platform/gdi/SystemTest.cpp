@@ -31,7 +31,7 @@ TEST(SysColors, SetAndReset) {
 TEST(SysMetrics, ClassicValues) {
   const std::pair<int, int> table[] = {
       {SM_CXSIZE, 18},     {SM_CYSIZE, 18},    {SM_CYCAPTION, 19}, {SM_CXSMSIZE, 12},
-      {SM_CYSMSIZE, 14},   {SM_CYSMCAPTION, 15}, {SM_CXVSCROLL, 16}, {SM_CYHSCROLL, 16},
+      {SM_CYSMSIZE, 15},   {SM_CYSMCAPTION, 16}, {SM_CXVSCROLL, 16}, {SM_CYHSCROLL, 16},
       {SM_CXHSCROLL, 16},  {SM_CYVSCROLL, 16}, {SM_CXHTHUMB, 16},  {SM_CXEDGE, 2},
       {SM_CYEDGE, 2},      {SM_CXBORDER, 1},   {SM_CXFRAME, 4},    {SM_CXSIZEFRAME, 4},
       {SM_CXDLGFRAME, 3},  {SM_CXFIXEDFRAME, 3}, {SM_CYMENU, 19},  {SM_CXICON, 32},

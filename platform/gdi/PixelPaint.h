@@ -1,5 +1,5 @@
-// Writing text pixels onto a surface inside a clip region: glyph coverage blended in a colour,
-// and solid rectangles for backgrounds and text lines. Internal to the text layer.
+// Writing pixels onto a surface inside a clip region: glyph coverage blended in a colour, and
+// solid rectangles (text backgrounds and lines, frame fills). Internal to the drawing layer.
 #pragma once
 
 #include "platform/gdi/FontInstance.h"

@@ -1,5 +1,5 @@
-// Pixel loops of text output.
-#include "platform/gdi/TextPixels.h"
+// Pixel loops of text output and frame fills.
+#include "platform/gdi/PixelPaint.h"
 
 #include <algorithm>
 
@@ -15,7 +15,11 @@ void ForEachClipped(const TGdiRegion& clip, const TRect& r, F f) {
   }
 }
 
-BYTE Mix(int src, int dst, int cov) { return BYTE((src * cov + dst * (255 - cov) + 127) / 255); }
+// src * cov + dst * (255 - cov), divided by 255 and rounded to nearest.
+inline BYTE Mix(int src, int dst, int cov) {
+  const int t = src * cov + dst * (255 - cov) + 128;
+  return BYTE((t + (t >> 8)) >> 8);
+}
 
 }  // namespace
 
@@ -37,9 +41,15 @@ void PaintCoverage(TSurface& s, const TGdiRegion& clip, int x, int y, const TGly
           continue;
         }
         BYTE* p = row + std::ptrdiff_t(px) * bytes;
-        p[0] = Mix(b, p[0], c);
-        p[1] = Mix(g, p[1], c);
-        p[2] = Mix(r, p[2], c);
+        if (c == 255) {
+          p[0] = BYTE(b);
+          p[1] = BYTE(g);
+          p[2] = BYTE(r);
+        } else {
+          p[0] = Mix(b, p[0], c);
+          p[1] = Mix(g, p[1], c);
+          p[2] = Mix(r, p[2], c);
+        }
         if (bytes == 4) p[3] = 0;
       }
     }

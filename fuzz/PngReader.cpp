@@ -1,0 +1,15 @@
+// Fuzz target: the Png reader must turn any input into an image or an EInvalidGraphic.
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/base/Exceptions.h"
+#include "platform/vcl/PngCodec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    TDib dib = ReadPng(data, size);
+    dib.ToBgra();
+  } catch (const EInvalidGraphic&) {
+  }
+  return 0;
+}

@@ -1,0 +1,202 @@
+// BMP reading: file and information headers, colour tables, uncompressed and bitfield pixels.
+#include <bit>
+#include <cstring>
+
+#include "platform/vcl/BmpCodec.h"
+
+namespace {
+
+const char* const kWhat = "Bitmap image";
+
+struct TInfo {
+  std::int64_t Width = 0;
+  std::int64_t Height = 0;  // positive: rows stored bottom row first
+  int BitCount = 0;
+  std::uint32_t Compression = BI_RGB;
+  std::uint32_t ColorsUsed = 0;
+  std::uint32_t Masks[4] = {0, 0, 0, 0};  // red, green, blue, alpha
+  bool TopDown = false;
+  std::size_t TableAt = 0;                // colour table offset
+  int EntrySize = 4;                      // 3 for core headers
+};
+
+TInfo ReadInfo(const TByteReader& in, std::size_t at) {
+  TInfo info;
+  std::uint32_t headerSize = in.U32(at);
+  if (headerSize == 12) {
+    info.Width = in.U16(at + 4);
+    info.Height = in.U16(at + 6);
+    if (in.U16(at + 8) != 1) in.Fail("plane count is not 1");
+    info.BitCount = in.U16(at + 10);
+    info.EntrySize = 3;
+  } else if (headerSize == 40 || headerSize == 52 || headerSize == 56 || headerSize == 108 ||
+             headerSize == 124) {
+    in.Need(at, headerSize);
+    info.Width = in.S32(at + 4);
+    info.Height = in.S32(at + 8);
+    if (in.U16(at + 12) != 1) in.Fail("plane count is not 1");
+    info.BitCount = in.U16(at + 14);
+    info.Compression = in.U32(at + 16);
+    info.ColorsUsed = in.U32(at + 32);
+    std::size_t maskAt = at + 40;
+    int maskCount = headerSize >= 56 ? 4 : headerSize >= 52 ? 3 : 0;
+    if (headerSize == 40 && info.Compression == BI_BITFIELDS) maskCount = 3;
+    if (headerSize == 40 && info.Compression == BI_ALPHABITFIELDS) maskCount = 4;
+    for (int i = 0; i < maskCount; ++i) info.Masks[i] = in.U32(maskAt + 4 * i);
+    headerSize = static_cast<std::uint32_t>(std::max<std::size_t>(headerSize, 40 + 4 * maskCount));
+  } else {
+    in.Fail("unsupported information header size");
+  }
+  info.TableAt = at + headerSize;
+  if (info.Height < 0) {
+    info.TopDown = true;
+    info.Height = -info.Height;
+  }
+  switch (info.BitCount) {
+    case 1: case 4: case 8: case 16: case 24: case 32: break;
+    default: in.Fail("unsupported bit depth");
+  }
+  switch (info.Compression) {
+    case BI_RGB: break;
+    case BI_RLE8:
+      if (info.BitCount != 8) in.Fail("BI_RLE8 needs 8 bits per pixel");
+      break;
+    case BI_RLE4:
+      if (info.BitCount != 4) in.Fail("BI_RLE4 needs 4 bits per pixel");
+      break;
+    case BI_BITFIELDS: case BI_ALPHABITFIELDS:
+      if (info.BitCount != 16 && info.BitCount != 32) in.Fail("bitfields need 16 or 32 bits");
+      break;
+    default: in.Fail("unsupported compression");
+  }
+  if (info.TopDown && (info.Compression == BI_RLE4 || info.Compression == BI_RLE8)) {
+    in.Fail("run-length data cannot be top-down");
+  }
+  if (info.Width <= 0 || info.Height <= 0) in.Fail("width or height is not positive");
+  return info;
+}
+
+// Reads the colour table into dib.Palette; returns the offset just past it.
+std::size_t ReadColorTable(const TByteReader& in, const TInfo& info, TDib& dib) {
+  std::uint64_t count = info.ColorsUsed;
+  if (info.BitCount <= 8) {
+    std::uint32_t full = 1u << info.BitCount;
+    if (count == 0) count = full;
+    if (count > full) in.Fail("colour table has more entries than the bit depth allows");
+  }
+  std::uint64_t bytes = count * static_cast<std::uint64_t>(info.EntrySize);
+  if (!in.Has(info.TableAt, bytes)) in.Fail("colour table lies outside the file");
+  if (info.BitCount <= 8) {
+    dib.Palette.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint8_t* e = in.Data() + info.TableAt + i * info.EntrySize;
+      dib.Palette[i] = e[0] | (e[1] << 8) | (static_cast<std::uint32_t>(e[2]) << 16);
+    }
+  }
+  return info.TableAt + static_cast<std::size_t>(bytes);
+}
+
+// One channel of a bitfield pixel widened to 8 bits.
+std::uint32_t Channel(std::uint32_t value, std::uint32_t mask) {
+  if (mask == 0) return 0;
+  int shift = std::countr_zero(mask);
+  std::uint64_t max = mask >> shift;
+  std::uint64_t v = (value & mask) >> shift;
+  return static_cast<std::uint32_t>((v * 255 + max / 2) / max);
+}
+
+// Rewrites a 16- or 32-bit raster with arbitrary masks as plain 32-bit BGRA.
+void ApplyMasks(const std::uint32_t masks[4], TDib& dib) {
+  TDib out;
+  out.Allocate(dib.Width, dib.Height, 32);
+  int bytes = dib.BitCount / 8;
+  for (int y = 0; y < dib.Height; ++y) {
+    const std::uint8_t* src = dib.ScanLine(y);
+    auto* dst = reinterpret_cast<std::uint32_t*>(out.ScanLine(y));
+    for (int x = 0; x < dib.Width; ++x, src += bytes) {
+      std::uint32_t v = src[0] | (src[1] << 8);
+      if (bytes == 4) v |= (src[2] << 16) | (static_cast<std::uint32_t>(src[3]) << 24);
+      dst[x] = Channel(v, masks[2]) | (Channel(v, masks[1]) << 8) | (Channel(v, masks[0]) << 16) |
+               (Channel(v, masks[3]) << 24);
+    }
+  }
+  dib = std::move(out);
+}
+
+// Keeps 16- and 32-bit pixels as stored where their masks are the usual ones.
+void ResolveMasks(const TInfo& info, TDib& dib) {
+  const std::uint32_t* m = info.Masks;
+  if (info.Compression != BI_BITFIELDS && info.Compression != BI_ALPHABITFIELDS) return;
+  if (info.BitCount == 16) {
+    if (m[0] == 0xF800 && m[1] == 0x07E0 && m[2] == 0x001F && m[3] == 0) {
+      dib.Rgb565 = true;
+      return;
+    }
+    if (m[0] == 0x7C00 && m[1] == 0x03E0 && m[2] == 0x001F && m[3] == 0) return;
+  } else if (m[0] == 0xFF0000 && m[1] == 0xFF00 && m[2] == 0xFF &&
+             (m[3] == 0 || m[3] == 0xFF000000u)) {
+    return;
+  }
+  ApplyMasks(m, dib);
+}
+
+void ReadRows(const TByteReader& in, std::size_t at, const TInfo& info, TDib& dib) {
+  std::uint64_t stride = static_cast<std::uint64_t>(dib.Stride());
+  if (!in.Has(at, stride * dib.Height)) in.Fail("pixel data is truncated");
+  for (int row = 0; row < dib.Height; ++row) {
+    int y = info.TopDown ? row : dib.Height - 1 - row;
+    std::memcpy(dib.ScanLine(y), in.Data() + at + row * stride, stride);
+  }
+}
+
+// Everything after the headers: sizes the raster and reads its table and pixels. Pixels start
+// at `pixelAt`, or right after the colour table when it is 0; `rowsEnd` receives the offset
+// just past uncompressed rows.
+TDib ReadBody(const TByteReader& in, const TInfo& info, std::size_t pixelAt, std::size_t& rowsEnd) {
+  CheckImageSize(info.Width, info.Height, kWhat);
+  TDib dib;
+  std::size_t tableEnd = ReadColorTable(in, info, dib);
+  if (pixelAt == 0) pixelAt = tableEnd;
+  if (pixelAt > in.Size()) in.Fail("pixel data offset lies outside the file");
+  const bool rle = info.Compression == BI_RLE4 || info.Compression == BI_RLE8;
+  // Uncompressed rows must all be present before anything of their size is allocated.
+  std::uint64_t rowBytes = static_cast<std::uint64_t>(TDib::StrideFor(static_cast<int>(info.Width), info.BitCount)) *
+                           static_cast<std::uint64_t>(info.Height);
+  if (!rle && !in.Has(pixelAt, rowBytes)) in.Fail("pixel data is truncated");
+  if (rle && !WithinDataBudget(info.Width * info.Height, in.Size() - pixelAt, 4096)) {
+    in.Fail("run-length data is too short for the image size");
+  }
+  dib.Allocate(static_cast<int>(info.Width), static_cast<int>(info.Height), info.BitCount);
+  if (rle) {
+    DecodeBmpRle(in, pixelAt, dib);
+  } else {
+    ReadRows(in, pixelAt, info, dib);
+    rowsEnd = pixelAt + static_cast<std::size_t>(rowBytes);
+    ResolveMasks(info, dib);
+  }
+  return dib;
+}
+
+}  // namespace
+
+bool IsBmpData(const std::uint8_t* data, std::size_t size) {
+  return size >= 2 && data[0] == 'B' && data[1] == 'M';
+}
+
+TDib ReadBmp(const std::uint8_t* data, std::size_t size) {
+  TByteReader in(data, size, kWhat);
+  if (!IsBmpData(data, size)) in.Fail("no BM signature");
+  std::uint32_t pixelAt = in.U32(10);
+  TInfo info = ReadInfo(in, 14);
+  if (pixelAt == 0) in.Fail("pixel data offset lies outside the file");
+  std::size_t rowsEnd = 0;
+  return ReadBody(in, info, pixelAt, rowsEnd);
+}
+
+TDib ReadIconDib(const TByteReader& in, std::size_t headerAt, std::size_t& maskAt) {
+  TInfo info = ReadInfo(in, headerAt);
+  if (info.TopDown) in.Fail("icon bitmaps cannot be top-down");
+  info.Height /= 2;
+  if (info.Compression != BI_RGB) in.Fail("icon bitmaps must be uncompressed");
+  return ReadBody(in, info, 0, maskAt);
+}
