@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/base/Exceptions.h"
-#include "platform/base/Ident.h"
+#include "platform/base/StrUtils.h"
 #include "platform/base/StrUtils.h"
 
 namespace {
@@ -55,7 +55,7 @@ bool ColorToIdent(TColor color, String& ident) {
 
 bool IdentToColor(const String& ident, TColor& color) {
   for (const TColorName& n : kNames) {
-    if (SameIdent(ident, n.Name)) {
+    if (SameText(ident, n.Name)) {
       color = n.Color;
       return true;
     }

@@ -2,6 +2,7 @@
 #include "platform/vcl/Picture.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/Filer.h"
 #include "platform/vcl/BmpCodec.h"
 #include "platform/vcl/IcoCodec.h"
 #include "platform/vcl/JpegCodec.h"
@@ -113,6 +114,13 @@ void TPicture::LoadFromStream(TStream* Stream) {
 
 void TPicture::SaveToStream(TStream* Stream) {
   if (FGraphic) FGraphic->SaveToStream(Stream);
+}
+
+void TPicture::DefineProperties(TFiler* Filer) {
+  inherited::DefineProperties(Filer);
+  Filer->DefineBinaryProperty(
+      "Data", [this](TStream& s) { ReadData(&s); }, [this](TStream& s) { WriteData(&s); },
+      FGraphic && !FGraphic->Empty());
 }
 
 void TPicture::ReadData(TStream* Stream) {

@@ -31,6 +31,8 @@ class TPicture : public TPersistent {
   void LoadFromStream(TStream* Stream);
   void SaveToStream(TStream* Stream);
 
+  // Streams the graphic as the binary property Data of form files.
+  void DefineProperties(TFiler* Filer) override;
   // The form-file Data layout.
   void ReadData(TStream* Stream);
   void WriteData(TStream* Stream);

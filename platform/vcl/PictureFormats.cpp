@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/base/Ident.h"
+#include "platform/base/StrUtils.h"
 #include "platform/vcl/Icon.h"
 #include "platform/vcl/JpegImage.h"
 #include "platform/vcl/Picture.h"
@@ -29,14 +29,14 @@ std::vector<TFileFormat>& FileFormats() {
 
 TGraphicClass FindFormatByExtension(const String& extension) {
   for (const TFileFormat& f : FileFormats()) {
-    if (SameIdent(f.Extension, extension)) return f.GraphicClass;
+    if (SameText(f.Extension, extension)) return f.GraphicClass;
   }
   return nullptr;
 }
 
 TGraphicClass FindFormatByClassName(const String& className) {
   for (const TFileFormat& f : FileFormats()) {
-    if (SameIdent(f.GraphicClass->Name, className)) return f.GraphicClass;
+    if (SameText(f.GraphicClass->Name, className)) return f.GraphicClass;
   }
   return nullptr;
 }
