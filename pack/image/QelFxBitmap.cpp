@@ -10,7 +10,6 @@
 #include "platform/base/Exceptions.h"
 #include "platform/gdi/Gdi.h"
 
-SK_CLASS_IMPL(TQelFxBitmap)
 
 TQelFxBitmap::TQelFxBitmap() {
   BITMAPINFOHEADER& h = FBitmapInfo.bmiHeader;

@@ -1,0 +1,195 @@
+// The core draws into a pixel block and onto a device context, and the Draw overloads for
+// device contexts and effect bitmaps.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "pack/image/QelFxBitmapRegistry.h"
+#include "pack/image/QelFxDrawCore.h"
+#include "pack/image/QelFxTransparentBlt.h"
+#include "platform/gdi/Gdi.h"
+
+namespace {
+
+enum TDrawMode { dmCopy, dmKeyed, dmBlend };
+
+TDrawMode ModeOf(const TQelFxBitmap& b) {
+  if (b.AlphaBlend()) return dmBlend;
+  return b.Transparent() ? dmKeyed : dmCopy;
+}
+
+struct TEndPackedGuard {
+  TEndPackedGuard() = default;
+  TEndPackedGuard(const TEndPackedGuard&) = delete;
+  TEndPackedGuard& operator=(const TEndPackedGuard&) = delete;
+  ~TEndPackedGuard() { FxEndPacked(); }
+};
+
+// Map of Count target positions starting at From (relative to the destination's start) into
+// source positions relative to the source's start: the first and last destination positions
+// take the first and last source positions; one destination position takes the middle.
+std::vector<int> ScaleMap(int SrcStart, int SrcLen, int DstLen, int From, int Count, bool Round) {
+  std::vector<int> map(static_cast<std::size_t>(Count));
+  if (DstLen < 2) {
+    std::fill(map.begin(), map.end(), (SrcStart + SrcStart + SrcLen - 1) / 2 - SrcStart);
+    return map;
+  }
+  const float f = float(SrcLen - 1) / float(DstLen - 1);
+  for (int i = 0; i < Count; ++i) {
+    const float offset = float(From + i) * f;
+    int v = Round ? int(std::nearbyint(double(SrcStart) + double(offset))) - SrcStart : int(offset);
+    map[std::size_t(i)] = std::clamp(v, 0, SrcLen - 1);  // float error never leaves the source
+  }
+  return map;
+}
+
+}  // namespace
+
+void FxDrawToBlock(TQelFxBitmap& Source, const TFxPixelBlock& Target, const TRect& DstRect,
+                   const TRect& SrcRect, bool RoundMap) {
+  TRect c;
+  if (!IntersectRect(c, DstRect, Rect(0, 0, Target.Width, Target.Height))) return;
+  if (SrcRect.Left < 0 || SrcRect.Top < 0 || SrcRect.Right > Source.Width() ||
+      SrcRect.Bottom > Source.Height() || SrcRect.IsEmpty() || Source.Empty()) {
+    return;
+  }
+  const int sw = SrcRect.Width(), sh = SrcRect.Height();
+  const int cw = c.Width();
+
+  // Drawing onto itself reads from an untouched copy of the source region.
+  const TQelFxColor* src = Source.GetPixelPtr(SrcRect.Left, SrcRect.Top);
+  std::ptrdiff_t srcStride = Source.Width();
+  std::vector<TQelFxColor> copy;
+  if (Target.Origin == Source.Bits()) {
+    copy.resize(std::size_t(sw) * std::size_t(sh));
+    for (int y = 0; y < sh; ++y) FxMoveLine(src + y * srcStride, copy.data() + std::ptrdiff_t(y) * sw, sw);
+    src = copy.data();
+    srcStride = sw;
+  }
+
+  const TDrawMode mode = ModeOf(Source);
+  const auto line = mode == dmBlend ? FxBlendLine : mode == dmKeyed ? FxKeyCopyLine : FxMoveLine;
+  TEndPackedGuard endPacked;
+
+  if (sw == DstRect.Width() && sh == DstRect.Height()) {
+    const int sx = c.Left - DstRect.Left;
+    for (int y = c.Top; y < c.Bottom; ++y) {
+      line(src + (y - DstRect.Top) * srcStride + sx, Target.Row(y) + c.Left, cw);
+    }
+    return;
+  }
+
+  const std::vector<int> cols =
+      ScaleMap(SrcRect.Left, sw, DstRect.Width(), c.Left - DstRect.Left, cw, RoundMap);
+  const std::vector<int> rows =
+      ScaleMap(SrcRect.Top, sh, DstRect.Height(), c.Top - DstRect.Top, c.Height(), RoundMap);
+  TArrayOfQelFxColor scratch(mode == dmCopy ? 0 : std::size_t(cw));
+  int previous = -1;
+  for (int y = c.Top; y < c.Bottom; ++y) {
+    const int sy = rows[std::size_t(y - c.Top)];
+    TQelFxColor* dst = Target.Row(y) + c.Left;
+    const TQelFxColor* srcRow = src + sy * srcStride;
+    if (mode == dmCopy) {
+      if (sy == previous) {
+        FxMoveLine(Target.Row(y - 1) + c.Left, dst, cw);
+      } else {
+        for (int x = 0; x < cw; ++x) dst[x] = srcRow[cols[std::size_t(x)]];
+      }
+    } else {
+      if (sy != previous) {
+        for (int x = 0; x < cw; ++x) scratch[std::size_t(x)] = srcRow[cols[std::size_t(x)]];
+      }
+      line(scratch.data(), dst, cw);
+    }
+    previous = sy;
+  }
+}
+
+TFxDrawTarget FxResolveDrawTarget(HDC ADC) {
+  TFxDrawTarget t;
+  t.DC = ADC;
+  GetWindowOrgEx(ADC, &t.WindowOrg);
+  if ((t.FxBitmap = FindFxBitmap(ADC)) != nullptr) {
+    t.Kind = TFxDrawTarget::tkFxBitmap;
+    return t;
+  }
+  int w, h, bpp;
+  void* bits = GetDCPixelMemory(ADC, w, h, bpp);
+  if (bits && bpp == 32 && h > 0 && w > 0) {
+    t.Kind = TFxDrawTarget::tkPixelBlock;
+    // Image row y is memory row h - 1 - y.
+    t.Block = {static_cast<TQelFxColor*>(bits) + std::ptrdiff_t(h - 1) * w, -std::ptrdiff_t(w), w, h};
+    return t;
+  }
+  t.Kind = TFxDrawTarget::tkPlatform;
+  return t;
+}
+
+void FxDrawToTarget(TQelFxBitmap& Source, const TFxDrawTarget& Target, const TRect& DstRect,
+                    const TRect& SrcRect) {
+  TRect dst = DstRect;
+  switch (Target.Kind) {
+    case TFxDrawTarget::tkFxBitmap:
+      OffsetRect(dst, -Target.WindowOrg.X, -Target.WindowOrg.Y);
+      Source.Draw(Target.FxBitmap, dst, SrcRect);
+      return;
+    case TFxDrawTarget::tkPixelBlock:
+      OffsetRect(dst, -Target.WindowOrg.X, -Target.WindowOrg.Y);
+      FxDrawToBlock(Source, Target.Block, dst, SrcRect, true);
+      return;
+    case TFxDrawTarget::tkPlatform:
+      break;
+  }
+  if (Source.Empty() || dst.IsEmpty() || SrcRect.IsEmpty()) return;
+  const HDC dc = Target.DC;
+  switch (ModeOf(Source)) {
+    case dmCopy:
+      SetStretchBltMode(dc, COLORONCOLOR);
+      StretchBlt(dc, dst.Left, dst.Top, dst.Width(), dst.Height(), Source.DC(), SrcRect.Left,
+                 SrcRect.Top, SrcRect.Width(), SrcRect.Height(), SRCCOPY);
+      return;
+    case dmKeyed:
+      FxTransparentBlt(dc, dst.Left, dst.Top, dst.Width(), dst.Height(), Source.DC(), SrcRect.Left,
+                       SrcRect.Top, SrcRect.Width(), SrcRect.Height(), FxKeyColor);
+      return;
+    case dmBlend: {
+      // Blend over what the target shows: fetch it, draw onto the copy, put it back.
+      TQelFxBitmap under;
+      under.SetSize(dst.Width(), dst.Height());
+      BitBlt(under.DC(), 0, 0, dst.Width(), dst.Height(), dc, dst.Left, dst.Top, SRCCOPY);
+      Source.Draw(&under, Rect(0, 0, dst.Width(), dst.Height()), SrcRect);
+      BitBlt(dc, dst.Left, dst.Top, dst.Width(), dst.Height(), under.DC(), 0, 0, SRCCOPY);
+      return;
+    }
+  }
+}
+
+void TQelFxBitmap::Draw(HDC ADC, int X, int Y) { Draw(ADC, X, Y, Rect(0, 0, FWidth, FHeight)); }
+
+void TQelFxBitmap::Draw(HDC ADC, int X, int Y, const TRect& SrcRect) {
+  Draw(ADC, Rect(X, Y, X + SrcRect.Width(), Y + SrcRect.Height()), SrcRect);
+}
+
+void TQelFxBitmap::Draw(HDC ADC, const TRect& DstRect) { Draw(ADC, DstRect, Rect(0, 0, FWidth, FHeight)); }
+
+void TQelFxBitmap::Draw(HDC ADC, const TRect& DstRect, const TRect& SrcRect) {
+  FxDrawToTarget(*this, FxResolveDrawTarget(ADC), DstRect, SrcRect);
+}
+
+void TQelFxBitmap::Draw(TQelFxBitmap* Bitmap, int X, int Y) {
+  Draw(Bitmap, X, Y, Rect(0, 0, FWidth, FHeight));
+}
+
+void TQelFxBitmap::Draw(TQelFxBitmap* Bitmap, int X, int Y, const TRect& SrcRect) {
+  Draw(Bitmap, Rect(X, Y, X + SrcRect.Width(), Y + SrcRect.Height()), SrcRect);
+}
+
+void TQelFxBitmap::Draw(TQelFxBitmap* Bitmap, const TRect& DstRect) {
+  Draw(Bitmap, DstRect, Rect(0, 0, FWidth, FHeight));
+}
+
+void TQelFxBitmap::Draw(TQelFxBitmap* Bitmap, const TRect& DstRect, const TRect& SrcRect) {
+  if (!Bitmap || Bitmap->Empty()) return;
+  const TFxPixelBlock block{Bitmap->Bits(), Bitmap->Width(), Bitmap->Width(), Bitmap->Height()};
+  FxDrawToBlock(*this, block, DstRect, SrcRect, false);
+}

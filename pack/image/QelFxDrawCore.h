@@ -1,0 +1,35 @@
+// Inside of the draws: a target pixel block with its row order, the resolved kind of a device
+// context target, and the two core draws that every Draw, Tile and TileClip ends in.
+#pragma once
+
+#include <cstddef>
+
+#include "pack/image/QelFxBitmap.h"
+
+// Image row y of a block is Origin + y * Stride (Stride negative for bottom-up memory).
+struct TFxPixelBlock {
+  TQelFxColor* Origin = nullptr;
+  std::ptrdiff_t Stride = 0;
+  int Width = 0;
+  int Height = 0;
+  TQelFxColor* Row(int y) const { return Origin + y * Stride; }
+};
+
+// What a device context turned out to be, decided once (Tile decides once for all tiles).
+struct TFxDrawTarget {
+  enum TKind { tkFxBitmap, tkPixelBlock, tkPlatform } Kind = tkPlatform;
+  HDC DC;
+  TPoint WindowOrg;           // subtracted from destination rectangles of the first two kinds
+  TQelFxBitmap* FxBitmap = nullptr;
+  TFxPixelBlock Block;
+};
+
+TFxDrawTarget FxResolveDrawTarget(HDC ADC);
+
+// Source draws DstRect <- SrcRect into the resolved target.
+void FxDrawToTarget(TQelFxBitmap& Source, const TFxDrawTarget& Target, const TRect& DstRect,
+                    const TRect& SrcRect);
+// Source draws into a pixel block; RoundMap rounds the scaled coordinate map (ties to even)
+// instead of truncating it.
+void FxDrawToBlock(TQelFxBitmap& Source, const TFxPixelBlock& Target, const TRect& DstRect,
+                   const TRect& SrcRect, bool RoundMap);
