@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+
 #include "pack/engine/QelFxRegistry.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/MathUtils.h"
@@ -71,21 +72,28 @@ void ComposeInOnePass(TQelFxSlot& Slot) {
   const TQelFxColor* src = Slot.SourceImage->Bits();
   TQelFxColor* dst = dest->Bits();
   TQelFxColor* out = work->Bits();
+  const std::size_t rowBytes = sizeof(TQelFxColor) * static_cast<std::size_t>(width);
   for (int y = 0; y < height; ++y) {
     TQelFxColor* d = dst + static_cast<std::size_t>(y) * width;
     if (rows[y] >= 0) {
       const BYTE* m = mask + static_cast<std::size_t>(rows[y]) * w;
       if (identity) {
-        for (int x = 0; x < width; ++x) d[x] = (d[x] & 0x00FFFFFFu) | (static_cast<TQelFxColor>(m[x]) << 24);
+        for (int x = 0; x < width; ++x) {
+          const TQelFxColor c = d[x] & 0x00FFFFFFu;
+          d[x] = c | (c == FxKeyColor ? 0u : static_cast<TQelFxColor>(m[x]) << 24);
+        }
       } else {
         for (int x = 0; x < width; ++x) {
-          if (cols[x] >= 0) d[x] = (d[x] & 0x00FFFFFFu) | (static_cast<TQelFxColor>(m[cols[x]]) << 24);
+          const TQelFxColor c = d[x] & 0x00FFFFFFu;
+          const TQelFxColor a = cols[x] >= 0 ? m[cols[x]] : d[x] >> 24;
+          d[x] = c | (c == FxKeyColor ? 0u : a << 24);
         }
       }
+    } else {
+      FxClearKeyAlpha(d, width, FxKeyColor);
     }
-    FxClearKeyAlpha(d, width, FxKeyColor);
     TQelFxColor* o = out + static_cast<std::size_t>(y) * width;
-    std::memcpy(o, src + static_cast<std::size_t>(y) * width, sizeof(TQelFxColor) * static_cast<std::size_t>(width));
+    std::memcpy(o, src + static_cast<std::size_t>(y) * width, rowBytes);
     FxBlendLine(d, o, width);
   }
   FxEndPacked();
@@ -153,13 +161,17 @@ void RotateFxMask(const BYTE* R, BYTE* Mask, int W, int H, TQelFxRotation Rotati
   }
 }
 
-BYTE FxGreyCell(const BYTE* G, int W, int H, int X, int Y, TQelFxRotation Rotation) {
+std::ptrdiff_t FxGreyIndex(int W, int H, int X, int Y, TQelFxRotation Rotation) {
   switch (Rotation) {
-    case krRotate90: return G[static_cast<std::size_t>(X) * H + Y];
-    case krRotate180: return G[static_cast<std::size_t>(H - 1 - Y) * W + (W - 1 - X)];
-    case krRotate270: return G[static_cast<std::size_t>(X) * H + (H - 1 - Y)];
-    default: return G[static_cast<std::size_t>(Y) * W + X];
+    case krRotate90: return static_cast<std::ptrdiff_t>(X) * H + Y;
+    case krRotate180: return static_cast<std::ptrdiff_t>(H - 1 - Y) * W + (W - 1 - X);
+    case krRotate270: return static_cast<std::ptrdiff_t>(X) * H + (H - 1 - Y);
+    default: return static_cast<std::ptrdiff_t>(Y) * W + X;
   }
+}
+
+BYTE FxGreyCell(const BYTE* G, int W, int H, int X, int Y, TQelFxRotation Rotation) {
+  return G[FxGreyIndex(W, H, X, Y, Rotation)];
 }
 
 void DoFadeStep(TQelFxSlot& Slot, BYTE Percent) {
@@ -185,11 +197,14 @@ void DoBitmapStep(TQelFxSlot& Slot, BYTE Percent) {
   const int h = Slot.MaskHeight;
   const TQelFxRotation rotation = Slot.Animation->Rotation();
   const int shift = MulDiv(510, Percent, 100) - 255;
+  const BYTE* grey = Slot.AuxMask.get();
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const int v = FxGreyCell(Slot.AuxMask.get(), w, h, x, y, rotation) + shift;
-      Slot.Mask[static_cast<std::size_t>(y) * w + x] = static_cast<BYTE>(std::clamp(v, 0, 255));
-    }
+    // Along a row of the grid the grey map's index moves by a fixed step for every rotation.
+    const std::ptrdiff_t start = FxGreyIndex(w, h, 0, y, rotation);
+    const std::ptrdiff_t step = w > 1 ? FxGreyIndex(w, h, 1, y, rotation) - start : 0;
+    BYTE* out = Slot.Mask.get() + static_cast<std::size_t>(y) * w;
+    const BYTE* g = grey + start;
+    for (int x = 0; x < w; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x * step] + shift, 0, 255));
   }
   ComposeMaskedFrame(Slot);
 }

@@ -2,6 +2,8 @@
 // scaling a mask into a picture's alpha channel and the rotations of masks and maps.
 #pragma once
 
+#include <cstddef>
+
 #include "pack/engine/QelFxAnimationRec.h"
 #include "pack/engine/QelFxDriver.h"
 
@@ -15,7 +17,8 @@ void ApplyMaskToAlpha(TQelFxBitmap* Bitmap, int Left, int Top, int Width, int He
 // Mask(x, y) of the W x H grid from the grid R that a procedure filled for the rotation
 // (H wide for krRotate90 and krRotate270).
 void RotateFxMask(const BYTE* R, BYTE* Mask, int W, int H, TQelFxRotation Rotation);
-// The grey level of cell (x, y) from the grey map G for the rotation.
+// The grey level of cell (x, y) from the grey map G for the rotation, and its index in G.
+std::ptrdiff_t FxGreyIndex(int W, int H, int X, int Y, TQelFxRotation Rotation);
 BYTE FxGreyCell(const BYTE* G, int W, int H, int X, int Y, TQelFxRotation Rotation);
 
 // True when the fade and bitmap steps may compose the frame in one pass, copying the old

@@ -88,8 +88,9 @@ TEST_F(Steps, OnePassFrameEqualsTheReferenceBitForBit) {
   struct Case {
     int w, h, res, tiles;
     TQelFxRotation rotation;
-  } cases[] = {{37, 23, 1, 1, krNone}, {64, 40, 3, 2, krRotate90}, {50, 31, 2, 3, krRotate180},
-               {1, 1, 1, 1, krRotate270}, {45, 45, 10, 20, krNone}};
+    int liveTiles;  // the tile count changed after the start: fewer tiles leave pixels uncovered
+  } cases[] = {{37, 23, 1, 1, krNone, 1}, {64, 40, 3, 2, krRotate90, 2}, {50, 31, 2, 3, krRotate180, 3},
+               {1, 1, 1, 1, krRotate270, 1}, {45, 45, 10, 20, krNone, 20}, {60, 33, 1, 3, krNone, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " res " << c.res << " tiles " << c.tiles);
     TQelFxAnimationRec anim(nullptr);
@@ -105,10 +106,11 @@ TEST_F(Steps, OnePassFrameEqualsTheReferenceBitForBit) {
     refDest.Assign(&dest);
     refWork.SetSize(c.w, c.h);
     const int slot = StartAt(source, dest, anim, 180.01f);  // 50 percent at the next tick
+    anim.SetTileCount(c.liveTiles);
     ProcessFxSlot(slot);
     TQelFxSlot& s = FxSlots[slot];
     ReferenceFrame(refWork, refSource, refDest, std::vector<BYTE>(s.Mask.get(), s.Mask.get() + s.BufferSize),
-                   s.MaskWidth, s.MaskHeight, c.res, c.tiles);
+                   s.MaskWidth, s.MaskHeight, c.res, c.liveTiles);
     EXPECT_EQ(0, std::memcmp(refWork.Bits(), s.WorkImage->Bits(), 4u * c.w * c.h));
     EXPECT_EQ(0, std::memcmp(refDest.Bits(), dest.Bits(), 4u * c.w * c.h));
     EXPECT_TRUE(dest.AlphaBlend());
