@@ -1,5 +1,6 @@
-// Side-by-side timing of the pixel routines against their peers on one 1920 x 1080 picture:
-// blends against pixman's OVER, copies against memcpy, fills and alpha writes against memset.
+// Side-by-side timing of the pixel routines and the effect bitmap's draws against their peers
+// on one 1920 x 1080 picture: blends and draws against pixman's OVER, the scaled copy against
+// pixman's nearest-neighbour SRC, copies against memcpy, fills and alpha writes against memset.
 // Prints "<case> <ours ns/pixel> <peer ns/pixel> <ours/peer>" per case; which realisation ran
 // goes to stderr. Options: --reps N (default 60). New cases are rows of the case table.
 #include <pixman.h>
@@ -10,10 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "pack/image/QelFxBitmap.h"
 #include "pack/image/QelFxPixels.h"
 
 namespace {
@@ -84,6 +87,56 @@ const char* ImplName(TQelFxPixelImpl impl) {
   }
 }
 
+// An effect bitmap of w x h holding the top-left part of a full-size picture.
+std::unique_ptr<TQelFxBitmap> FxPicture(const std::vector<TQelFxColor>& picture, int w, int h) {
+  auto b = std::make_unique<TQelFxBitmap>();
+  b->SetSize(w, h);
+  for (int y = 0; y < h; ++y) std::memcpy(b->GetScanLine(y), picture.data() + y * kWidth, std::size_t(w) * 4);
+  return b;
+}
+
+// TQelFxBitmap::Draw onto another effect bitmap in its three modes. pixman works on
+// premultiplied pixels, which changes none of its costs.
+void RunDrawCases(const std::vector<TQelFxColor>& source, const std::vector<TQelFxColor>& background,
+                  const std::vector<TQelFxColor>& keyed, int reps) {
+  InitFxImageUnit();
+  auto target = FxPicture(background, kWidth, kHeight);
+  auto half = FxPicture(source, kWidth / 2, kHeight / 2);
+  auto blend = FxPicture(source, kWidth, kHeight);
+  blend->SetAlphaBlend(true);
+  auto key = FxPicture(keyed, kWidth, kHeight);
+  key->SetTransparent(true);
+  // pixman's keyed peer: the key pixels see-through, all others opaque.
+  std::vector<TQelFxColor> keyAlpha = keyed;
+  for (TQelFxColor& c : keyAlpha) c = (c & 0xFFFFFF) == FxKeyColor ? 0 : c;
+
+  std::vector<TQelFxColor> peerDst = background;
+  pixman_image_t* pDst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, peerDst.data(), kWidth * 4);
+  pixman_image_t* pHalf = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth / 2, kHeight / 2, half->Bits(), kWidth * 2);
+  pixman_image_t* pBlend = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, blend->Bits(), kWidth * 4);
+  pixman_image_t* pKey = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, keyAlpha.data(), kWidth * 4);
+  pixman_transform_t scale;
+  pixman_transform_init_scale(&scale, pixman_double_to_fixed(0.5), pixman_double_to_fixed(0.5));
+  pixman_image_set_transform(pHalf, &scale);
+  pixman_image_set_filter(pHalf, PIXMAN_FILTER_NEAREST, nullptr, 0);
+
+  const auto reset = [&] {
+    std::memcpy(target->Bits(), background.data(), kBytes);
+    std::memcpy(peerDst.data(), background.data(), kBytes);
+  };
+  const auto composite = [&](pixman_op_t op, pixman_image_t* src) {
+    return [=] { pixman_image_composite32(op, src, nullptr, pDst, 0, 0, 0, 0, 0, 0, kWidth, kHeight); };
+  };
+  const TRect whole = Rect(0, 0, kWidth, kHeight);
+  const std::vector<TCase> cases = {
+      {"draw_copy_scaled", reset, [&] { half->Draw(target.get(), whole); }, composite(PIXMAN_OP_SRC, pHalf)},
+      {"draw_blend", reset, [&] { blend->Draw(target.get(), 0, 0); }, composite(PIXMAN_OP_OVER, pBlend)},
+      {"draw_keyed", reset, [&] { key->Draw(target.get(), 0, 0); }, composite(PIXMAN_OP_OVER, pKey)},
+  };
+  for (const TCase& c : cases) RunCase(c, reps);
+  for (pixman_image_t* i : {pDst, pHalf, pBlend, pKey}) pixman_image_unref(i);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +186,7 @@ int main(int argc, char** argv) {
       {"fill_line", nullptr, [&] { packed.FillLine(dst.data(), kPixels, 0x80FF8040); }, memsetPeer},
   };
   for (const TCase& c : cases) RunCase(c, reps);
+  RunDrawCases(source, background, keyed, reps);
 
   pixman_image_unref(pSrc);
   pixman_image_unref(pDst);

@@ -66,6 +66,22 @@ void BM_BitBltGeneralRop(benchmark::State& state) {
 }
 BENCHMARK(BM_BitBltGeneralRop);
 
+// Converting copies: a 24-bit bottom-up picture onto a 32-bit surface.
+void BM_BitBlt24To32(benchmark::State& state) {
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), W, H, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP picture = CreateDIBSection(0, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC src = CreateCompatibleDC(0);
+  SelectObject(src, picture);
+  TSection dst(W, H);
+  for (auto _ : state) BitBlt(dst.DC, 0, 0, W, H, src, 0, 0, SRCCOPY);
+  state.SetItemsProcessed(state.iterations() * W * H);
+  DeleteDC(src);
+  DeleteObject(picture);
+}
+BENCHMARK(BM_BitBlt24To32);
+
 // Scaling a 1280 x 720 source up to 1920 x 1080.
 void BM_StretchBltColorOnColor(benchmark::State& state) {
   TSection src(1280, 720), dst(W, H);

@@ -1,15 +1,25 @@
-// Fuzz target: the Bmp reader must turn any input into an image or an EInvalidGraphic.
+// Fuzz target: the BMP reader must turn any input into an image or an EInvalidGraphic, and
+// the pixels it reads must come back unchanged through the writer (run-length coded for 4 and
+// 8 bits, which leaves out row padding, so colours rather than raw rows are compared).
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "platform/base/Exceptions.h"
 #include "platform/vcl/BmpCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TDib dib;
   try {
-    TDib dib = ReadBmp(data, size);
-    dib.ToBgra();
+    dib = ReadBmp(data, size);
   } catch (const EInvalidGraphic&) {
+    return 0;
+  }
+  std::vector<std::uint8_t> file = WriteBmp(dib, dib.BitCount == 4 || dib.BitCount == 8);
+  TDib back = ReadBmp(file.data(), file.size());
+  if (back.ToBgra() != dib.ToBgra() || back.Palette != dib.Palette || back.BitCount != dib.BitCount ||
+      back.Rgb565 != dib.Rgb565) {
+    std::abort();
   }
   return 0;
 }

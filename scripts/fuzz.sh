@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes one target with libFuzzer (clang, ASan + UBSan) for a number of seconds, starting
 # from a copy of its seed corpus: scripts/fuzz.sh <target> [seconds]. Lists targets without one.
+# JOBS=N limits the build's parallelism.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --fuzz
@@ -13,7 +14,7 @@ if [[ $# -lt 1 ]]; then
 fi
 target=$1
 seconds=${2:-60}
-cmake --build "$dir" -j "$(nproc)" --target "fuzz_$target"
+cmake --build "$dir" -j "${JOBS:-$(nproc)}" --target "fuzz_$target"
 work="$dir/corpus-$target"
 mkdir -p "$work"
 cp -n "$root/fuzz/corpus/$target"/* "$work"/ 2>/dev/null || true

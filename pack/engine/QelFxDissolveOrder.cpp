@@ -1,9 +1,9 @@
 // The reveal sequences of the pixel dissolves, their cache and the plain picking loop.
 #include "pack/engine/QelFxDissolveOrder.h"
 
+#include "platform/base/FastPaths.h"
+
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "platform/base/Exceptions.h"
@@ -42,10 +42,7 @@ void TFxDissolveOrder::Reserve(std::uint32_t Count) {
 
 namespace {
 // Read at every frame, which costs nothing beside the frame, so tests can switch it.
-bool PlainRoutines() {
-  const char* value = std::getenv("SHIMMER_NO_SIMD");
-  return value != nullptr && std::strcmp(value, "1") == 0;
-}
+bool PlainRoutines() { return FastPathsDisabled(); }
 
 // The most recently used sequences, newest first; a few grid sizes run at once at most.
 TFxDissolveOrder& CachedOrder(std::uint32_t cells) {

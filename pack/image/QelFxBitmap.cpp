@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "pack/image/QelFxBitmapRegistry.h"
+#include "pack/image/QelFxEndPackedGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/gdi/Gdi.h"
-
 
 TQelFxBitmap::TQelFxBitmap() {
   BITMAPINFOHEADER& h = FBitmapInfo.bmiHeader;
@@ -107,18 +107,6 @@ void TQelFxBitmap::SetAlpha(BYTE Alpha, const TRect& R) {
   FxSetAlphaBlock(FBits, FWidth, c, Alpha);
 }
 
-namespace {
-
-// Leaves packed-integer mode on every way out of a blend loop.
-struct TEndPackedGuard {
-  TEndPackedGuard() = default;
-  TEndPackedGuard(const TEndPackedGuard&) = delete;
-  TEndPackedGuard& operator=(const TEndPackedGuard&) = delete;
-  ~TEndPackedGuard() { FxEndPacked(); }
-};
-
-}  // namespace
-
 void TQelFxBitmap::FillRect(const TRect& R, TQelFxColor Color) {
   const TRect c{std::max(R.Left, 0), std::max(R.Top, 0), std::min(R.Right, FWidth),
                 std::min(R.Bottom, FHeight)};
@@ -127,7 +115,7 @@ void TQelFxBitmap::FillRect(const TRect& R, TQelFxColor Color) {
     FxFillBlock(FBits, FWidth, c, Color);
     return;
   }
-  TEndPackedGuard endPacked;
+  TFxEndPackedGuard endPacked;
   const TArrayOfQelFxColor row(std::size_t(c.Width()), Color);
   for (int y = c.Top; y < c.Bottom; ++y) FxBlendLine(row.data(), GetPixelPtr(c.Left, y), c.Width());
 }

@@ -66,8 +66,8 @@ class TQelFxBitmap : public TPersistent {
   void CheckingTransparent(TQelFxColor Color);
   void CheckingTransparent(const TRect& ARect, TQelFxColor Color);
 
-  // Drawing this bitmap into a target, in the mode its flags give (QelFxDraw.cpp): blend when
-  // AlphaBlend, keyed when only Transparent, else a plain copy.
+  // Drawing this bitmap into a target, in the mode its flags give (QelFxDraw.cpp, canvases in
+  // QelFxDrawCanvas.cpp): blend when AlphaBlend, keyed when only Transparent, else a copy.
   void Draw(HDC ADC, int X, int Y);
   void Draw(HDC ADC, int X, int Y, const TRect& SrcRect);
   void Draw(HDC ADC, const TRect& DstRect);

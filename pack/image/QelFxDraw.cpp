@@ -6,6 +6,7 @@
 
 #include "pack/image/QelFxBitmapRegistry.h"
 #include "pack/image/QelFxDrawCore.h"
+#include "pack/image/QelFxEndPackedGuard.h"
 #include "pack/image/QelFxTransparentBlt.h"
 #include "platform/gdi/Gdi.h"
 
@@ -18,13 +19,6 @@ TDrawMode ModeOf(const TQelFxBitmap& b) {
   return b.Transparent() ? dmKeyed : dmCopy;
 }
 
-struct TEndPackedGuard {
-  TEndPackedGuard() = default;
-  TEndPackedGuard(const TEndPackedGuard&) = delete;
-  TEndPackedGuard& operator=(const TEndPackedGuard&) = delete;
-  ~TEndPackedGuard() { FxEndPacked(); }
-};
-
 // Map of Count target positions starting at From (relative to the destination's start) into
 // source positions relative to the source's start: the first and last destination positions
 // take the first and last source positions; one destination position takes the middle.
@@ -36,11 +30,18 @@ std::vector<int> ScaleMap(int SrcStart, int SrcLen, int DstLen, int From, int Co
   }
   const float f = float(SrcLen - 1) / float(DstLen - 1);
   for (int i = 0; i < Count; ++i) {
-    const float offset = float(From + i) * f;
-    int v = Round ? int(std::nearbyint(double(SrcStart) + double(offset))) - SrcStart : int(offset);
-    map[std::size_t(i)] = std::clamp(v, 0, SrcLen - 1);  // float error never leaves the source
+    const double offset = double(From + i) * double(f);  // exact: 31 bits times 24 bits
+    const int v = Round ? int(std::nearbyint(double(SrcStart) + offset)) - SrcStart : int(offset);
+    map[std::size_t(i)] = std::min(v, SrcLen - 1);
   }
+  // A factor rounded down would leave the last position one short of the source's last one.
+  if (From + Count == DstLen) map.back() = SrcLen - 1;
   return map;
+}
+
+// Out[x] := Row[Map[x]]; the three never overlap.
+void Gather(const TQelFxColor* __restrict Row, const int* __restrict Map, TQelFxColor* __restrict Out, int N) {
+  for (int x = 0; x < N; ++x) Out[x] = Row[Map[x]];
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ std::vector<int> ScaleMap(int SrcStart, int SrcLen, int DstLen, int From, int Co
 void FxDrawToBlock(TQelFxBitmap& Source, const TFxPixelBlock& Target, const TRect& DstRect,
                    const TRect& SrcRect, bool RoundMap) {
   TRect c;
-  if (!IntersectRect(c, DstRect, Rect(0, 0, Target.Width, Target.Height))) return;
+  if (!FxSpansFit(DstRect) || !IntersectRect(c, DstRect, Rect(0, 0, Target.Width, Target.Height))) return;
   if (SrcRect.Left < 0 || SrcRect.Top < 0 || SrcRect.Right > Source.Width() ||
       SrcRect.Bottom > Source.Height() || SrcRect.IsEmpty() || Source.Empty()) {
     return;
@@ -69,7 +70,7 @@ void FxDrawToBlock(TQelFxBitmap& Source, const TFxPixelBlock& Target, const TRec
 
   const TDrawMode mode = ModeOf(Source);
   const auto line = mode == dmBlend ? FxBlendLine : mode == dmKeyed ? FxKeyCopyLine : FxMoveLine;
-  TEndPackedGuard endPacked;
+  TFxEndPackedGuard endPacked;
 
   if (sw == DstRect.Width() && sh == DstRect.Height()) {
     const int sx = c.Left - DstRect.Left;
@@ -93,11 +94,11 @@ void FxDrawToBlock(TQelFxBitmap& Source, const TFxPixelBlock& Target, const TRec
       if (sy == previous) {
         FxMoveLine(Target.Row(y - 1) + c.Left, dst, cw);
       } else {
-        for (int x = 0; x < cw; ++x) dst[x] = srcRow[cols[std::size_t(x)]];
+        Gather(srcRow, cols.data(), dst, cw);
       }
     } else {
       if (sy != previous) {
-        for (int x = 0; x < cw; ++x) scratch[std::size_t(x)] = srcRow[cols[std::size_t(x)]];
+        Gather(srcRow, cols.data(), scratch.data(), cw);
       }
       line(scratch.data(), dst, cw);
     }
@@ -140,7 +141,10 @@ void FxDrawToTarget(TQelFxBitmap& Source, const TFxDrawTarget& Target, const TRe
     case TFxDrawTarget::tkPlatform:
       break;
   }
-  if (Source.Empty() || dst.IsEmpty() || SrcRect.IsEmpty()) return;
+  if (Source.Empty() || dst.IsEmpty() || SrcRect.IsEmpty() || !FxSpansFit(dst) ||
+      !FxSpansFit(SrcRect)) {
+    return;
+  }
   const HDC dc = Target.DC;
   switch (ModeOf(Source)) {
     case dmCopy:

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 
 #include "pack/image/QelFxBitmap.h"
 
@@ -25,6 +27,13 @@ struct TFxDrawTarget {
 };
 
 TFxDrawTarget FxResolveDrawTarget(HDC ADC);
+
+// True when R's width and height are representable; rectangles spanning more than the integer
+// range draw nothing rather than overflow.
+inline bool FxSpansFit(const TRect& R) {
+  constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+  return std::int64_t(R.Right) - R.Left <= kMax && std::int64_t(R.Bottom) - R.Top <= kMax;
+}
 
 // Source draws DstRect <- SrcRect into the resolved target.
 void FxDrawToTarget(TQelFxBitmap& Source, const TFxDrawTarget& Target, const TRect& DstRect,

@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "pack/image/QelFxBitmap.h"
+#include "pack/image/QelFxEndPackedGuard.h"
 #include "platform/vcl/Bitmap.h"
 
 namespace {
-
-struct TEndPackedGuard {
-  TEndPackedGuard() = default;
-  TEndPackedGuard(const TEndPackedGuard&) = delete;
-  TEndPackedGuard& operator=(const TEndPackedGuard&) = delete;
-  ~TEndPackedGuard() { FxEndPacked(); }
-};
 
 constexpr TQelFxColor kMagenta = 0xFF00FF;
 
@@ -34,7 +28,7 @@ void TQelFxBitmap::MergeDraw(TQelFxBitmap* Bitmap, int X, int Y, const TRect& Sr
   // Only the source pixels whose destination lies inside this bitmap.
   const int x0 = std::max(src.Left, src.Left - X), x1 = std::min(src.Right, src.Left + FWidth - X);
   const int y0 = std::max(src.Top, src.Top - Y), y1 = std::min(src.Bottom, src.Top + FHeight - Y);
-  TEndPackedGuard endPacked;
+  TFxEndPackedGuard endPacked;
   for (int sy = y0; sy < y1; ++sy) {
     const TQelFxColor* s = Bitmap->GetPixelPtr(0, sy);
     TQelFxColor* d = GetPixelPtr(X - src.Left, Y + sy - src.Top);

@@ -1,8 +1,8 @@
 // The pixel routine variables, FxEndPacked, and the start-up choice of set and realisation.
 #include "pack/image/QelFxPixels.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "platform/base/FastPaths.h"
+
 
 #include "pack/image/QelFxCpuFeatures.h"
 #include "pack/image/QelFxPixelSets.h"
@@ -60,8 +60,7 @@ TQelFxPixelRoutines FxPixelRoutines(TQelFxPixelSet Set, TQelFxPixelImpl Impl) {
 }
 
 TQelFxPixelImpl FxBestPixelImpl() {
-  const char* noSimd = std::getenv("SHIMMER_NO_SIMD");
-  if (noSimd != nullptr && *noSimd != '\0' && std::strcmp(noSimd, "0") != 0) return piReference;
+  if (FastPathsDisabled()) return piReference;
   if (FxPixelImplAvailable(piAvx2)) return piAvx2;
   if (FxPixelImplAvailable(piSse2)) return piSse2;
   return piReference;

@@ -1,6 +1,7 @@
 // Tile and TileClip: the source rectangle repeated one to one over a destination, column by
 // column and top to bottom within a column, the last column and row cut from the tile's
 // top-left part.
+#include <algorithm>
 #include <cstdint>
 
 #include "pack/image/QelFxDrawCore.h"
@@ -11,18 +12,21 @@ namespace {
 // a tile is drawn.
 template <class TDrawTile, class TTouches>
 void ForEachTile(const TRect& DstRect, const TRect& SrcRect, TTouches Touches, TDrawTile DrawTile) {
+  if (!FxSpansFit(SrcRect) || !FxSpansFit(DstRect) || DstRect.IsEmpty()) return;
   const int tw = SrcRect.Width(), th = SrcRect.Height();
-  if (std::int64_t(tw) * th == 0 || tw < 0 || th < 0 || DstRect.IsEmpty()) return;
+  if (tw <= 0 || th <= 0) return;
   const int columns = DstRect.Width() / tw + (DstRect.Width() % tw ? 1 : 0);
   const int rows = DstRect.Height() / th + (DstRect.Height() % th ? 1 : 0);
-  for (int i = 0; i <= columns; ++i) {
-    for (int j = 0; j <= rows; ++j) {
-      const TRect tile = Bounds(DstRect.Left + i * tw, DstRect.Top + j * th, tw, th);
-      TRect cell;
-      if (!IntersectRect(cell, tile, DstRect)) break;
+  for (std::int64_t i = 0; i <= columns; ++i) {
+    for (std::int64_t j = 0; j <= rows; ++j) {
+      // In 64 bits: a tile past the last one may lie beyond the integer range.
+      const std::int64_t left = DstRect.Left + i * tw, top = DstRect.Top + j * th;
+      if (left >= DstRect.Right || top >= DstRect.Bottom) break;
+      const TRect cell = Rect(int(left), int(top), int(std::min<std::int64_t>(left + tw, DstRect.Right)),
+                              int(std::min<std::int64_t>(top + th, DstRect.Bottom)));
       if (!Touches(cell)) continue;
-      const TRect source = cell == tile ? SrcRect
-                                        : Bounds(SrcRect.Left, SrcRect.Top, cell.Width(), cell.Height());
+      const bool cut = cell.Width() < tw || cell.Height() < th;
+      const TRect source = cut ? Bounds(SrcRect.Left, SrcRect.Top, cell.Width(), cell.Height()) : SrcRect;
       DrawTile(cell, source);
     }
   }

@@ -6,7 +6,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ident.h"
 #include "platform/base/StrUtils.h"
-#include "platform/base/PropertyInfo.h"
+#include "platform/base/Publisher.h"
 
 SK_PUBLISH(TComponent) {
   p.String("Name", &T::Name, &T::SetName).Stored(false);  // written in the object line
@@ -164,13 +164,12 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
-  // A component told of a removal may itself add or remove components; walk a copy and skip
-  // the ones that have left meanwhile.
-  std::vector<TComponent*> owned = FComponents;
-  for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
-    if (std::find(FComponents.begin(), FComponents.end(), *it) != FComponents.end()) {
-      (*it)->Notification(AComponent, Operation);
-    }
+  // Last to first; a component told of the change may add or remove components, so the
+  // index is held within the list as it is now.
+  for (int i = ComponentCount() - 1; i >= 0; --i) {
+    if (i >= ComponentCount()) i = ComponentCount() - 1;
+    if (i < 0) break;
+    FComponents[static_cast<size_t>(i)]->Notification(AComponent, Operation);
   }
 }
 

@@ -19,7 +19,6 @@ enum TComponentStateFlag {
   csUpdating,
   csFixups,
   csFreeNotification,
-  csInline,
 };
 using TComponentState = TSet<TComponentStateFlag>;
 

@@ -108,5 +108,5 @@ class TWriter : public TFiler {
   int FIndent = 0;
   String FPrefix;  // path of the sub-object being written: "Font."
   int FListDepth = 0;
-  int FDepth = 0;  // sub-objects and collections being written
+  int FDepth = 0;  // components, sub-objects and collections being written
 };

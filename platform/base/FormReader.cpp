@@ -53,6 +53,7 @@ class TFormLoader {
     const TPropInfo* Prop;
     String Target;
     int Line;
+    std::vector<TCollectionItem*> Within;  // the collection items the instance sits in
   };
 
   static bool ClassMatches(TClass c, const String& name) {
@@ -214,7 +215,7 @@ class TFormLoader {
       case TPropKind::Object: {
         auto* collection = dynamic_cast<TCollection*>(info.GetObject(instance));
         if (!collection || v.Kind != TFormValue::vkCollection) BadValue(info, v, "Sub-property");
-        ReadCollection(collection, info, v);
+        ReadCollection(collection, info, v.Collection);
         break;
       }
       case TPropKind::Component:
@@ -222,7 +223,7 @@ class TFormLoader {
         if (SameText(v.Text, "nil")) {
           info.SetComponent(instance, nullptr);
         } else {
-          FFixups.push_back({instance, &info, v.Text, v.Line});
+          FFixups.push_back({instance, &info, v.Text, v.Line, FItemStack});
         }
         break;
       case TPropKind::Event: {
@@ -248,12 +249,14 @@ class TFormLoader {
     return false;
   }
 
-  void ReadCollection(TCollection* collection, const TPropInfo& info, const TFormValue& v) {
-    // Items read earlier may be waiting for a reference; clearing them again would leave the
-    // fixup pointing at a freed item.
-    if (!FCollections.insert(collection).second) {
-      FReader.ErrorAt(v.Line, Format("Collection %s is read twice", info.Name));
-    }
+  void ReadCollection(TCollection* collection, const TPropInfo& info, const std::vector<TFormItem>& items) {
+    // The items about to be freed (read by an earlier text, or earlier in this one) may
+    // still wait for a reference: those fixups go with them.
+    std::set<TCollectionItem*> doomed;
+    for (int i = 0; i < collection->Count(); ++i) doomed.insert(collection->Items(i));
+    std::erase_if(FFixups, [&](const Fixup& f) {
+      return std::any_of(f.Within.begin(), f.Within.end(), [&](TCollectionItem* item) { return doomed.count(item); });
+    });
     collection->SetPropName(info.Name);
     collection->BeginUpdate();
     struct EndUpdate {
@@ -261,10 +264,12 @@ class TFormLoader {
       ~EndUpdate() { c->EndUpdate(); }
     } end{collection};
     collection->Clear();
-    for (const TFormItem& item : v.Collection) {
+    for (const TFormItem& item : items) {
       TCollectionItem* added = nullptr;
       Guarded(item.Line, [&] { added = collection->Add(); });
+      FItemStack.push_back(added);
       for (const TFormProperty& prop : item.Properties) ReadProperty(added, prop);
+      FItemStack.pop_back();
     }
   }
 
@@ -334,7 +339,7 @@ class TFormLoader {
   std::vector<TComponent*> FCreated;
   std::vector<TComponent*> FLoaded;
   std::vector<Fixup> FFixups;
-  std::set<TCollection*> FCollections;
+  std::vector<TCollectionItem*> FItemStack;
 };
 
 }  // namespace

@@ -22,6 +22,22 @@ struct WritingState {
   WritingState& operator=(const WritingState&) = delete;
 };
 
+// Counts one level of nesting; deeper than the reader accepts is refused, which also stops a
+// getter or GetChildren that hands back an enclosing object.
+class NestingGuard {
+ public:
+  NestingGuard(int& depth, const String& what) : FDepth(depth) {
+    if (FDepth >= MaxFormNesting) throw EWriteError(Format("%s nests deeper than %d levels", what, MaxFormNesting));
+    ++FDepth;
+  }
+  ~NestingGuard() { --FDepth; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+
+ private:
+  int& FDepth;
+};
+
 String OrdinalText(const TPropInfo& prop, std::int64_t v) {
   switch (prop.Kind) {
     case TPropKind::Boolean:
@@ -56,6 +72,7 @@ String OrdinalText(const TPropInfo& prop, std::int64_t v) {
 void TWriter::WriteRootComponent() { WriteComponent(FRoot); }
 
 void TWriter::WriteComponent(TComponent* Component) {
+  NestingGuard guard(FDepth, Component->Name().empty() ? Component->ClassName() : Component->Name());
   WritingState state(Component);
   String header = Component->Name().empty() ? Component->ClassName()
                                             : Component->Name() + ": " + Component->ClassName();
@@ -138,12 +155,7 @@ void TWriter::WriteProperty(TPersistent* Instance, const TPropInfo& Prop) {
 }
 
 void TWriter::WriteSubObject(TPersistent* Sub, const String& Name) {
-  // A getter that hands back an enclosing object would otherwise recurse without end.
-  if (FDepth >= MaxFormNesting) throw EWriteError(Format("Property %s nests too deep", Name));
-  struct DepthGuard {
-    int& d;
-    ~DepthGuard() { --d; }
-  } guard{++FDepth};
+  NestingGuard guard(FDepth, Name);
   if (auto* collection = dynamic_cast<TCollection*>(Sub)) {
     if (collection->Count() == 0) return;  // an empty collection is the default
     FOut += Indent() + Name + " = <";

@@ -11,6 +11,8 @@ class TComponent;
 class TCollection;
 struct TClassInfo;
 struct TPublishedInfo;
+template <class T>
+class TPublisher;
 
 // A class reference: designates a class; compare with ==, test with InheritsFrom.
 using TClass = const TClassInfo*;
@@ -80,13 +82,16 @@ constexpr auto ConstructorOf() -> TObject* (*)(TObject*) {
 
 }  // namespace sk_detail
 
-// In a class body: declares the class information members.
-#define SK_CLASS(T, Parent)              \
- public:                                 \
-  using inherited = Parent;              \
-  static TClass StaticClass();           \
-  TClass ClassType() const override;     \
-                                         \
+// In a class body: declares the class information members, and the member that SK_PUBLISH
+// defines (a member, so the published list may name private getters, setters and fields).
+#define SK_CLASS(T, Parent)                                \
+ public:                                                   \
+  using inherited = Parent;                                \
+  static TClass StaticClass();                             \
+  TClass ClassType() const override;                       \
+  template <class SkSelf>                                  \
+  static void SkPublishBody(TPublisher<SkSelf>& p);        \
+                                                           \
  private:
 
 // In the class's source file: defines them.

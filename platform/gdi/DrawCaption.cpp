@@ -1,4 +1,6 @@
 // The caption bar: background, gradient and caption text.
+#include <cstdint>
+
 #include "platform/gdi/FramePaint.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiFrames.h"
@@ -10,7 +12,7 @@ namespace {
 
 constexpr int kIconSize = 16;
 
-COLORREF Between(COLORREF a, COLORREF b, int i, int n) {
+COLORREF Between(COLORREF a, COLORREF b, std::int64_t i, std::int64_t n) {
   if (n <= 1) return a;
   const auto mix = [&](int ca, int cb) { return BYTE(ca + (cb - ca) * i / (n - 1)); };
   return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)),
@@ -28,9 +30,10 @@ BOOL DrawCaptionBar(HDC dc, const RECT* rect, const String& text, UINT flags) {
   const bool active = flags & DC_ACTIVE;
   const COLORREF from = GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
   const COLORREF to = GetSysColor(active ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION);
-  const TRect r = *rect;
+  const TRect r = ClampedRect(*rect);
   if (flags & DC_GRADIENT) {
-    for (int x = r.Left; x < r.Right; ++x)
+    const TRect v = VisiblePart(dc, r);
+    for (int x = v.Left; x < v.Right; ++x)
       FillColor(dc, {x, r.Top, x + 1, r.Bottom}, Between(from, to, x - r.Left, r.Width()));
   } else {
     FillColor(dc, r, from);

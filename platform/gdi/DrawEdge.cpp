@@ -1,5 +1,7 @@
 // DrawEdge: the two one-pixel rings of a 3D border, the diagonal forms and the middle fill.
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "platform/gdi/FramePaint.h"
 #include "platform/gdi/Gdi.h"
@@ -56,12 +58,22 @@ void DrawDiagonal(HDC dc, const TRect& r, const TRingColors& c, UINT flags) {
   // A line rising to the right faces the light on its upper side: top-left colour.
   const int color = (endsTop == endsRight) ? c.TopLeft : c.BottomRight;
   const COLORREF rgb = GetSysColor(color);
-  const int n = std::min(r.Width(), r.Height());
-  for (int i = 0; i < n; ++i) {
-    const int x = endsRight ? r.Left + i : r.Right - 1 - i;
-    const int y = endsTop ? r.Bottom - 1 - i : r.Top + i;
-    SetPixelV(dc, x, y, rgb);
-  }
+  const std::int64_t n = std::min(r.Width(), r.Height());
+  const TRect v = VisiblePart(dc, r);
+  if (v.IsEmpty()) return;
+  // Step i puts the pixel at x = first x + dirX * i, y = first y + dirY * i; only the steps that
+  // land in the visible part are taken.
+  const std::int64_t x0 = endsRight ? r.Left : r.Right - 1, dirX = endsRight ? 1 : -1;
+  const std::int64_t y0 = endsTop ? r.Bottom - 1 : r.Top, dirY = endsTop ? -1 : 1;
+  const auto range = [](std::int64_t first, std::int64_t dir, int lo, int hi) {
+    // Steps i with lo <= first + dir * i < hi.
+    return dir > 0 ? std::pair{lo - first, hi - first} : std::pair{first - hi + 1, first - lo + 1};
+  };
+  const auto [ax, bx] = range(x0, dirX, v.Left, v.Right);
+  const auto [ay, by] = range(y0, dirY, v.Top, v.Bottom);
+  const std::int64_t from = std::max<std::int64_t>({0, ax, ay}), to = std::min({n, bx, by});
+  for (std::int64_t i = from; i < to; ++i)
+    SetPixelV(dc, int(x0 + dirX * i), int(y0 + dirY * i), rgb);
 }
 
 }  // namespace
@@ -70,7 +82,7 @@ BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags) {
   if (!rect || GetObjectType(dc) == 0) return FALSE;
   TRingColors outer, inner;
   RingColors(edge, flags, outer, inner);
-  TRect r = *rect;
+  TRect r = ClampedRect(*rect);
   if (flags & BF_DIAGONAL) {
     DrawDiagonal(dc, r, outer.TopLeft >= 0 ? outer : inner, flags);
     return TRUE;

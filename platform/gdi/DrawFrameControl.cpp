@@ -16,9 +16,7 @@ void DrawButtonFace(HDC dc, TRect& r, UINT state) {
   DrawEdge(dc, &r, down && !(state & (DFCS_FLAT | DFCS_MONO)) ? EDGE_SUNKEN : EDGE_RAISED, flags);
   if ((state & DFCS_CHECKED) && !(state & DFCS_PUSHED)) {
     // A latched button: its face is dithered with the highlight colour.
-    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
-    for (int y = r.Top; y < r.Bottom; ++y)
-      for (int x = r.Left + ((y + r.Left) & 1); x < r.Right; x += 2) SetPixelV(dc, x, y, light);
+    DitherRect(dc, r, GetSysColor(COLOR_BTNHIGHLIGHT));
   }
 }
 
@@ -40,7 +38,7 @@ void DrawGlyph(HDC dc, const TRect& r, const char* const* rows, int count, UINT 
 
 BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state) {
   if (!rect || GetObjectType(dc) == 0) return FALSE;
-  TRect r = *rect;
+  TRect r = ClampedRect(*rect);
   switch (type) {
     case DFC_BUTTON:
       if (state & DFCS_BUTTONPUSH) {
@@ -57,6 +55,8 @@ BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state) {
       return TRUE;
     case DFC_SCROLL:
       return DrawScrollPart(dc, r, state);
+    case DFC_MENU:
+      return DrawMenuGlyph(dc, r, state);
     default:
       return FALSE;
   }

@@ -1,7 +1,8 @@
-// DrawTextW: the layout of TextLayout.cpp measured with the DC's font, drawn with ExtTextOut.
+// DrawTextW: the layout of TextLayout.cpp measured with the DC's font, drawn run by run.
 #include "platform/gdi/FontObject.h"
 #include "platform/gdi/GdiText.h"
 #include "platform/gdi/PixelPaint.h"
+#include "platform/gdi/TextDraw.h"
 #include "platform/gdi/TextUtf.h"
 
 int DrawTextW(HDC hdc, const String& text, int count, RECT* rect, UINT format) {
@@ -25,10 +26,10 @@ int DrawTextW(HDC hdc, const String& text, int count, RECT* rect, UINT format) {
   // Runs are drawn from their cell's top-left whatever alignment the DC has.
   const UINT oldAlign = SetTextAlign(hdc, TA_LEFT | TA_TOP);
   const UINT clipOption = (format & DT_NOCLIP) ? 0u : UINT(ETO_CLIPPED);
-  if (layout.DrawText)
+  if (layout.ShowText)
     for (const TTextRun& run : layout.Runs)
-      ExtTextOut(hdc, run.X, run.Y, clipOption, rect,
-                 CodePointsToUtf8(std::u32string_view(layout.Text).substr(run.Start, run.Length)), -1, nullptr);
+      DrawCodePoints(hdc, run.X, run.Y, clipOption, rect,
+                     std::u32string_view(layout.Text).substr(run.Start, run.Length), nullptr);
   if (!layout.Mnemonics.empty()) {
     if (TSurface* surface = DCSurface(*dc)) {
       TGdiRegion clip = DCEffectiveClip(*dc);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -26,6 +27,7 @@ namespace {
 constexpr int kDefaultCellHeight = 13;
 constexpr LONG kMaxPixels = 2048;
 constexpr std::size_t kKeptInstances = 64;
+constexpr std::int64_t kMaxRunWidth = 1 << 28;  // far beyond any surface
 
 struct TVerticalDesign {
   double Ascent = 0;   // font units, above the baseline
@@ -94,9 +96,9 @@ TFontInstance::TFontInstance(const LOGFONT& lf)
   hb_ft_font_set_load_flags(FHbFont, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP);
   FBuffer = hb_buffer_create();
 
-  FMetrics.tmAveCharWidth = os2 && os2->version != 0xFFFF && os2->xAvgCharWidth > 0
+  FMetrics.tmAveCharWidth = os2 && os2->version != 0xFFFF && os2->version < 3 && os2->xAvgCharWidth > 0
                                 ? RoundPx(os2->xAvgCharWidth * scale)
-                                : Width(U"x");
+                                : WeightedAverageWidth();
   FMetrics.tmMaxCharWidth =
       static_cast<LONG>(std::ceil(FFace->max_advance_width * scale)) + FBoldStrength / 64;
   FMetrics.tmOverhang = 0;
@@ -121,13 +123,33 @@ TFontInstance::~TFontInstance() {
   if (FFace) FT_Done_Face(FFace);
 }
 
+// The average of the table's older definition: lower-case letters and the space weighted by
+// their frequency in English text (per thousand). Newer tables average over all glyphs, which
+// comes out wider than the width dialogs were designed with.
+LONG TFontInstance::WeightedAverageWidth() const {
+  static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                   56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
+  std::vector<int> adv;
+  Advances(U"abcdefghijklmnopqrstuvwxyz ", adv);
+  long sum = 0;
+  for (int i = 0; i < 27 && i < int(adv.size()); ++i) sum += long(kWeights[i]) * adv[i];
+  return static_cast<LONG>((sum + 500) / 1000);
+}
+
 void TFontInstance::RunShaper(std::u32string_view text, TShaped& shaped) const {
   hb_buffer_clear_contents(FBuffer);
   hb_buffer_set_cluster_level(FBuffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
   hb_buffer_add_utf32(FBuffer, reinterpret_cast<const uint32_t*>(text.data()),
                       static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
   hb_buffer_guess_segment_properties(FBuffer);
-  hb_shape(FHbFont, FBuffer, nullptr, 0);
+  // Classic text output neither kerns nor joins letters into ligatures: widths stay the sum of
+  // the characters' advances, as forms laid out for it expect.
+  static const hb_feature_t kClassic[] = {
+      {HB_TAG('k', 'e', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+      {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+      {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+  };
+  hb_shape(FHbFont, FBuffer, kClassic, 3);
   shaped.Info = hb_buffer_get_glyph_infos(FBuffer, &shaped.Count);
   shaped.Pos = hb_buffer_get_glyph_positions(FBuffer, nullptr);
 }
@@ -147,9 +169,9 @@ int TFontInstance::Width(std::u32string_view text) const {
   if (text.empty()) return 0;
   TShaped shaped;
   RunShaper(text, shaped);
-  int width = 0;
+  std::int64_t width = 0;
   for (unsigned i = 0; i < shaped.Count; ++i) width += (shaped.Pos[i].x_advance + FBoldStrength + 32) >> 6;
-  return width;
+  return int(std::min<std::int64_t>(width, kMaxRunWidth));
 }
 
 int TFontInstance::Shape(std::u32string_view text, std::vector<TPlacedGlyph>& out) const {
@@ -158,13 +180,13 @@ int TFontInstance::Shape(std::u32string_view text, std::vector<TPlacedGlyph>& ou
   TShaped shaped;
   RunShaper(text, shaped);
   out.reserve(shaped.Count);
-  int pen = 0;
+  std::int64_t pen = 0;  // kept within the layer's coordinate range however long the run
   for (unsigned i = 0; i < shaped.Count; ++i) {
-    out.push_back({shaped.Info[i].codepoint, pen + ((shaped.Pos[i].x_offset + 32) >> 6),
-                   -((shaped.Pos[i].y_offset + 32) >> 6)});
-    pen += (shaped.Pos[i].x_advance + FBoldStrength + 32) >> 6;
+    out.push_back({shaped.Info[i].codepoint, int(pen) + ((shaped.Pos[i].x_offset + 32) >> 6),
+                   -((shaped.Pos[i].y_offset + 32) >> 6), shaped.Info[i].cluster});
+    pen = std::min<std::int64_t>(pen + ((shaped.Pos[i].x_advance + FBoldStrength + 32) >> 6), kMaxRunWidth);
   }
-  return pen;
+  return int(pen);
 }
 
 std::shared_ptr<TFontInstance> AcquireFontInstance(const LOGFONT& lf) {

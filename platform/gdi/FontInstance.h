@@ -27,7 +27,8 @@ struct TGlyphBitmap {
 struct TPlacedGlyph {
   unsigned Glyph = 0;
   int X = 0;
-  int Y = 0;  // downwards
+  int Y = 0;             // downwards
+  unsigned Cluster = 0;  // index of the first code point the glyph shows
 };
 
 struct TFontLines {
@@ -60,6 +61,7 @@ class TFontInstance {
  private:
   struct TShaped;
   void RunShaper(std::u32string_view text, TShaped& shaped) const;
+  LONG WeightedAverageWidth() const;
 
   TFontFile FFile;
   FT_FaceRec_* FFace = nullptr;

@@ -24,7 +24,7 @@ const char* const* Substitutes(const String& face) {
   static const char* const kDefault[] = {"sans-serif", nullptr};
   const String name = Lower(face);
   for (const char* n : {"ms sans serif", "ms shell dlg", "ms shell dlg 2", "segoe ui", "tahoma",
-                        "arial", "system", "microsoft sans serif"})
+                        "arial", "system"})
     if (name == n) return kNarrowSans;
   if (name == "verdana") return kWideSans;
   if (name.empty()) return kDefault;
@@ -52,6 +52,14 @@ FcConfig* Config() {
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
+#define SK_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SK_LEAK_CHECKED 1
+#endif
+#endif
+
+#if defined(SK_LEAK_CHECKED)
 // fontconfig loses a few bytes while parsing its configuration files, once per process; every
 // program that matches a font would otherwise fail its leak check for it.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

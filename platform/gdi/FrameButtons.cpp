@@ -18,8 +18,16 @@ TRect CentredSquare(const TRect& r) {
   return Bounds(x, y, side, side);
 }
 
+int MarkColor(UINT state) {
+  if (state & DFCS_INACTIVE) return COLOR_GRAYTEXT;
+  if ((state & DFCS_BUTTON3STATE) && (state & DFCS_CHECKED)) return COLOR_BTNSHADOW;
+  return COLOR_WINDOWTEXT;
+}
+
+}  // namespace
+
 // The check mark of a 13-pixel box; larger boxes scale it by whole pixels.
-const char* const kCheck[] = {
+const char* const kCheckMark[kCheckMarkRows] = {
     "......X",
     ".....XX",
     "X...XXX",
@@ -28,14 +36,6 @@ const char* const kCheck[] = {
     ".XXX...",
     "..X....",
 };
-
-int MarkColor(UINT state) {
-  if (state & DFCS_INACTIVE) return COLOR_GRAYTEXT;
-  if ((state & DFCS_BUTTON3STATE) && (state & DFCS_CHECKED)) return COLOR_BTNSHADOW;
-  return COLOR_WINDOWTEXT;
-}
-
-}  // namespace
 
 void DrawCheckBox(HDC dc, const TRect& r, UINT state) {
   TRect box = CentredSquare(r);
@@ -48,15 +48,13 @@ void DrawCheckBox(HDC dc, const TRect& r, UINT state) {
   FillSysColor(dc, box, grey ? COLOR_BTNFACE : COLOR_WINDOW);
   if ((state & DFCS_BUTTON3STATE) && (state & DFCS_CHECKED) && !grey) {
     // The indeterminate state: a face-coloured dither behind a grey mark.
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    for (int y = box.Top; y < box.Bottom; ++y)
-      for (int x = box.Left + ((y - box.Top) & 1); x < box.Right; x += 2) SetPixelV(dc, x, y, face);
+    DitherRect(dc, box, GetSysColor(COLOR_BTNFACE));
   }
   if (!(state & DFCS_CHECKED)) return;
-  const int scale = std::max(1, box.Width() / 9);
-  const TSize size = MaskSize(kCheck, 7, scale);
+  const int scale = std::clamp(box.Width() / 9, 1, kMaxGlyphScale);
+  const TSize size = MaskSize(kCheckMark, kCheckMarkRows, scale);
   PaintMask(dc, box.Left + (box.Width() - size.cx) / 2, box.Top + (box.Height() - size.cy) / 2,
-            kCheck, 7, GetSysColor(MarkColor(state)), scale);
+            kCheckMark, kCheckMarkRows, GetSysColor(MarkColor(state)), scale);
 }
 
 void DrawRadioButton(HDC dc, const TRect& r, UINT state) {
@@ -70,8 +68,9 @@ void DrawRadioButton(HDC dc, const TRect& r, UINT state) {
   const bool grey = state & (DFCS_INACTIVE | DFCS_PUSHED);
   const COLORREF inside = GetSysColor(grey ? COLOR_BTNFACE : COLOR_WINDOW);
   const COLORREF dot = GetSysColor(state & DFCS_INACTIVE ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
+  const TRect v = VisiblePart(dc, box);
+  for (int y = v.Top - box.Top; y < v.Bottom - box.Top; ++y) {
+    for (int x = v.Left - box.Left; x < v.Right - box.Left; ++x) {
       const double d = std::hypot(x - c, y - c) / unit;
       if (d > 6.0) continue;
       const bool upperLeft = x + y < n - 1;

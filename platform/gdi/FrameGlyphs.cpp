@@ -1,6 +1,7 @@
-// Caption buttons (close, minimize, maximize, restore, help) and scroll-bar parts (arrows, the
-// combo box button, the size grip) with their classic glyphs.
+// Caption buttons (close, minimize, maximize, restore, help), scroll-bar parts (arrows, the
+// combo box button, the size grip) and menu marks, with their classic glyphs.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/gdi/FrameControls.h"
 #include "platform/gdi/FramePaint.h"
@@ -62,18 +63,36 @@ const char* const kHelp[] = {
     "...XX...",
 };
 
+const char* const kMenuBullet[] = {
+    ".XX.",
+    "XXXX",
+    "XXXX",
+    ".XX.",
+};
+const char* const kMenuArrow[] = {
+    "X...",
+    "XX..",
+    "XXX.",
+    "XXXX",
+    "XXX.",
+    "XX..",
+    "X...",
+};
+
 template <std::size_t N>
 int Count(const char* const (&)[N]) {
   return int(N);
 }
 
 // Whole-pixel scale of a glyph designed for a 16 x 14 button.
-int GlyphScale(const TRect& r) { return std::max(1, std::min(r.Width() / 16, r.Height() / 14)); }
+int GlyphScale(const TRect& r) {
+  return std::clamp(std::min(r.Width() / 16, r.Height() / 14), 1, kMaxGlyphScale);
+}
 
 // A triangle pointing in the direction, centred in r and sized by the whole button: h rows
 // deep and h * 2 - 1 wide at its base.
 void DrawArrow(HDC dc, const TRect& r, const TRect& button, UINT dir, UINT state) {
-  const int h = std::max(2, (std::min(button.Width(), button.Height()) - 4) / 3);
+  const int h = std::clamp((std::min(button.Width(), button.Height()) - 4) / 3, 2, 8 * kMaxGlyphScale);
   const bool vertical = dir == DFCS_SCROLLUP || dir == DFCS_SCROLLDOWN;
   const int w = 2 * h - 1;
   int x = r.Left + (r.Width() - (vertical ? w : h)) / 2;
@@ -98,20 +117,21 @@ void DrawArrow(HDC dc, const TRect& r, const TRect& button, UINT dir, UINT state
   }
 }
 
-// Three ridges of highlight and shadow lines in the bottom-right corner of the square.
+// Three ridges of highlight and shadow lines across the bottom-right corner of the square. A
+// pixel's distance from the corner along the diagonal picks its line: per ridge one highlight
+// line, two shadow lines and a gap.
 void DrawSizeGrip(HDC dc, const TRect& r) {
   FillSysColor(dc, r, COLOR_BTNFACE);
   const int side = std::min(r.Width(), r.Height());
-  const int right = r.Right, bottom = r.Bottom;
   const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), dark = GetSysColor(COLOR_BTNSHADOW);
-  for (int ridge = 0; ridge < 3; ++ridge) {
-    for (int k = 0; k < 3; ++k) {
-      const int offset = side - 2 - ridge * 4 - k;  // the line joining (right - offset, bottom) and (right, bottom - offset)
-      if (offset <= 0) continue;
-      const COLORREF color = k == 0 ? light : dark;
-      for (int i = 0; i < offset; ++i) SetPixelV(dc, right - offset + i, bottom - 1 - i, color);
+  const TRect v = VisiblePart(dc, {r.Right - side, r.Bottom - side, r.Right, r.Bottom});
+  for (int y = v.Top; y < v.Bottom; ++y)
+    for (int x = v.Left; x < v.Right; ++x) {
+      const std::int64_t d = std::int64_t(r.Right - x) + (r.Bottom - 1 - y);
+      const std::int64_t m = side - 2 - d;
+      if (d < 1 || m < 0 || m >= 12 || m % 4 == 3) continue;
+      SetPixelV(dc, x, y, m % 4 == 0 ? light : dark);
     }
-  }
 }
 
 }  // namespace
@@ -143,5 +163,21 @@ BOOL DrawScrollPart(HDC dc, const TRect& rect, UINT state) {
   if (face & DFCS_PUSHED) face |= DFCS_FLAT;
   DrawButtonFace(dc, r, face & ~DFCS_PUSHED);
   DrawArrow(dc, r, rect, part == DFCS_SCROLLCOMBOBOX ? DFCS_SCROLLDOWN : part, state);
+  return TRUE;
+}
+
+BOOL DrawMenuGlyph(HDC dc, const TRect& r, UINT state) {
+  const char* const* rows;
+  int count;
+  switch (state & 0xFF) {
+    case DFCS_MENUCHECK: rows = kCheckMark; count = kCheckMarkRows; break;
+    case DFCS_MENUBULLET: rows = kMenuBullet; count = Count(kMenuBullet); break;
+    case DFCS_MENUARROW: case DFCS_MENUARROWRIGHT: rows = kMenuArrow; count = Count(kMenuArrow); break;
+    default: return FALSE;
+  }
+  FillColor(dc, r, RGB(255, 255, 255));
+  const TSize size = MaskSize(rows, count);
+  PaintMask(dc, r.Left + (r.Width() - size.cx) / 2, r.Top + (r.Height() - size.cy) / 2, rows, count,
+            RGB(0, 0, 0));
   return TRUE;
 }

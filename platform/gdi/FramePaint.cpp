@@ -3,8 +3,20 @@
 
 #include <cstring>
 
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/PixelPaint.h"
 #include "platform/gdi/SysColors.h"
+
+TRect ClampedRect(const TRect& r) {
+  return {ClampCoord(r.Left), ClampCoord(r.Top), ClampCoord(r.Right), ClampCoord(r.Bottom)};
+}
+
+TRect VisiblePart(HDC dc, const TRect& r) {
+  RECT box;
+  TRect part;
+  if (GetClipBox(dc, &box) == ERROR || !IntersectRect(part, ClampedRect(r), box)) return {};
+  return part;
+}
 
 void FillColor(HDC hdc, const TRect& r, COLORREF color) {
   TDcObject* dc = GdiFindDC(hdc);
@@ -14,6 +26,12 @@ void FillColor(HDC hdc, const TRect& r, COLORREF color) {
 }
 
 void FillSysColor(HDC dc, const TRect& r, int colorIndex) { FillColor(dc, r, GetSysColor(colorIndex)); }
+
+void DitherRect(HDC dc, const TRect& r, COLORREF color) {
+  const TRect v = VisiblePart(dc, r);
+  for (int y = v.Top; y < v.Bottom; ++y)
+    for (int x = v.Left + ((v.Left + y) & 1); x < v.Right; x += 2) SetPixelV(dc, x, y, color);
+}
 
 TSize MaskSize(const char* const* rows, int count, int scale) {
   return {count > 0 ? int(std::strlen(rows[0])) * scale : 0, count * scale};

@@ -18,18 +18,26 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT kind);
 // Bitmaps. The device format is 32 bits per pixel, rows top-down.
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
                          DWORD offset);
+// CreateBitmap makes a monochrome bitmap for 1 bit per pixel and a 32-bit device bitmap for any
+// other depth; initial bits (rows padded to 2 bytes) are read only for 1 and 32 bits. A zero
+// width or height gives a 1x1 monochrome bitmap.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 HBITMAP CreateBitmapIndirect(const BITMAP* bm);
+// Monochrome when dc is a memory DC holding a monochrome bitmap, else 32-bit.
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage);
 LONG GetBitmapBits(HBITMAP bmp, LONG size, void* bits);
 LONG SetBitmapBits(HBITMAP bmp, DWORD size, const void* bits);
 // With bits null, fills the header (size, bit count, image size) and, for <= 8 bits, the colour
-// table. Returns the number of scan lines copied.
+// table (all 2^bits entries after the header, so info needs room for them; see BITMAPINFO256).
+// Returns the number of scan lines copied.
+// Scan lines count in memory order of the caller's layout: for a bottom-up layout (positive
+// height) scan line 0 is the image's bottom row.
 int GetDIBits(HDC dc, HBITMAP bmp, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
 int SetDIBits(HDC dc, HBITMAP bmp, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
               UINT usage);
+// For bottom-up images, ySrc of these two counts from the image's lower edge.
 int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
                       UINT startScan, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
 int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc,
@@ -108,7 +116,14 @@ BOOL FrameRgn(HDC dc, HRGN rgn, HBRUSH brush, int width, int height);
 BOOL InvertRgn(HDC dc, HRGN rgn);
 
 // Block transfers. Coordinates are logical; results are clipped to the clip region and the
-// surface. Between 32-bit surfaces, copies keep all four bytes of a pixel.
+// surface; destination pixels whose source lies outside the source surface are left alone.
+// Between 32-bit surfaces, copies keep all four bytes of a pixel; fills and operations without
+// a source write alpha 0. A negative width or height (StretchBlt, StretchDIBits) mirrors: the
+// area then runs from x back to x + width + 1. Colour to monochrome: pixels of the source DC's
+// background colour become 1, others 0; monochrome to colour: 0 takes the destination DC's text
+// colour, 1 its background colour. Stretch modes: COLORONCOLOR nearest pixel; BLACKONWHITE and
+// WHITEONBLACK fold dropped pixels with AND / OR into monochrome destinations (nearest pixel
+// otherwise); HALFTONE averages 24/32-bit sources.
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop);
 BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc,
                 int srcWidth, int srcHeight, DWORD rop);

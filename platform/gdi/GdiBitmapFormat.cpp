@@ -1,8 +1,6 @@
 // BITMAPINFO reading and checking, surfaces over caller memory, standard colour tables.
 #include "platform/gdi/GdiBitmapFormat.h"
 
-#include <limits>
-
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiDrawObjects.h"
 
@@ -36,7 +34,7 @@ bool ReadDibFormat(const BITMAPINFO* info, UINT usage, HDC dc, TDibFormat& forma
   int bpp = h.biBitCount;
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return false;
   if (!(h.biCompression == BI_RGB || (h.biCompression == BI_BITFIELDS && bpp == 32))) return false;
-  if (h.biHeight == std::numeric_limits<LONG>::min()) return false;
+  if (h.biWidth > GdiCoordLimit || h.biHeight > GdiCoordLimit || h.biHeight < -GdiCoordLimit) return false;
   format.Width = h.biWidth;
   format.Height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
   format.TopDown = h.biHeight < 0;

@@ -73,7 +73,9 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
 }
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
-  if (width < 0 || height < 0 || planes != 1 || bitsPerPixel == 0 || bitsPerPixel > 32) return 0;
+  if (width < 0 || height < 0 || width > GdiCoordLimit || height > GdiCoordLimit || planes != 1 ||
+      bitsPerPixel == 0 || bitsPerPixel > 32)
+    return 0;
   if (width == 0 || height == 0) {
     width = height = 1;
     bitsPerPixel = 1;

@@ -2,86 +2,16 @@
 // mirrors, format conversion with the colour/monochrome rules, raster operations and keys.
 #include "platform/gdi/GdiBlit.h"
 
+#include "platform/base/FastPaths.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
+#include "platform/gdi/GdiPixelRows.h"
+
 namespace {
-
-// Converts raw source values to destination values.
-class TConverter {
- public:
-  TConverter(const TSurface& src, const TSurface& dst, const TDcObject& dstDc, COLORREF srcBk)
-      : FSrc(src), FDst(dst) {
-    FDstMonoDevice = dst.IsMono() && dst.ColorTable.empty();
-    if (src.BitsPerPixel <= 8) {
-      bool srcMonoDevice = src.IsMono() && src.ColorTable.empty();
-      std::size_t n = std::size_t(1) << src.BitsPerPixel;
-      FLut.resize(n);
-      for (std::size_t i = 0; i < n; ++i) {
-        if (srcMonoDevice && FDstMonoDevice) {
-          FLut[i] = DWORD(i);
-        } else if (srcMonoDevice) {  // 0 bits: text colour, 1 bits: background colour
-          FLut[i] = ColorToSurfaceValue(dst, i ? dstDc.State.BkColor : dstDc.State.TextColor);
-        } else {
-          COLORREF c = SurfaceValueToColor(src, DWORD(i));
-          FLut[i] = FDstMonoDevice ? DWORD(c == (srcBk & 0xFFFFFF)) : ColorToSurfaceValue(dst, c);
-        }
-      }
-    }
-    FBkValue = ColorToSurfaceValue(src.BitsPerPixel >= 24 ? src : dst, srcBk) & 0xFFFFFF;
-  }
-
-  DWORD operator()(DWORD raw) {
-    if (!FLut.empty()) return raw < FLut.size() ? FLut[raw] : 0;
-    if (FDst.BitsPerPixel == 32) return raw;
-    if (FDst.BitsPerPixel == 24) return raw & 0xFFFFFF;
-    if (FDstMonoDevice) return (raw & 0xFFFFFF) == FBkValue ? 1 : 0;
-    if ((raw & 0xFFFFFF) != FLastRaw || !FHasLast) {
-      FLastRaw = raw & 0xFFFFFF;
-      FLastValue = ColorToSurfaceValue(FDst, SurfaceValueToColor(FSrc, FLastRaw));
-      FHasLast = true;
-    }
-    return FLastValue;
-  }
-
- private:
-  const TSurface& FSrc;
-  const TSurface& FDst;
-  bool FDstMonoDevice = false;
-  std::vector<DWORD> FLut;
-  DWORD FBkValue = 0;
-  DWORD FLastRaw = 0, FLastValue = 0;
-  bool FHasLast = false;
-};
-
-// Source span of every destination column or row: [First, Last), or First = -1 when it falls
-// outside the source surface.
-struct TSpan {
-  int First, Last;
-};
-
-std::vector<TSpan> MapAxis(int dstStart, int dstLen, int from, int to, int srcStart, int srcLen,
-                           bool mirror, int srcLimit) {
-  std::vector<TSpan> map;
-  map.reserve(std::size_t(std::max(0, to - from)));
-  for (int x = from; x < to; ++x) {
-    std::int64_t i = x - dstStart;
-    if (mirror) i = dstLen - 1 - i;
-    int a = int(i * srcLen / dstLen);
-    int b = int((i + 1) * srcLen / dstLen);
-    if (b <= a) b = a + 1;
-    a += srcStart;
-    b += srcStart;
-    if (a < 0 || a >= srcLimit) {
-      map.push_back({-1, -1});
-      continue;
-    }
-    map.push_back({a, std::min(b, srcLimit)});
-  }
-  return map;
-}
 
 // A private copy of the source area when source and destination share memory.
 struct TSourceCopy {
@@ -100,9 +30,16 @@ const TSurface* DetachOverlap(const TSurface* src, const TSurface& dst, TRect& s
   copy.Surface.TopDown = true;
   copy.Storage.assign(std::size_t(copy.Surface.Stride) * std::size_t(area.Height()), 0);
   copy.Surface.Bits = copy.Storage.data();
-  for (int y = 0; y < area.Height(); ++y)
+  for (int y = 0; y < area.Height(); ++y) {
+    if (src->BitsPerPixel >= 8) {
+      std::size_t bytesPerPixel = std::size_t(src->BitsPerPixel / 8);
+      std::memcpy(copy.Surface.Row(y), src->Row(area.Top + y) + std::size_t(area.Left) * bytesPerPixel,
+                  std::size_t(area.Width()) * bytesPerPixel);
+      continue;
+    }
     for (int x = 0; x < area.Width(); ++x)
       SurfaceWrite(copy.Surface, x, y, SurfaceRead(*src, area.Left + x, area.Top + y));
+  }
   OffsetRect(srcRect, -area.Left, -area.Top);
   return &copy.Surface;
 }
@@ -168,60 +105,8 @@ void StretchCopy32(TSurface& dst, const TSurface& src, const pixman_box32_t& b, 
   }
 }
 
-// The destination columns (or rows) whose source lies inside the source surface: the map is
-// monotonic, so they form one range.
-void ValidRange(const std::vector<TSpan>& map, int from, int& first, int& last) {
-  first = from;
-  last = from;
-  for (std::size_t i = 0; i < map.size(); ++i)
-    if (map[i].First >= 0) {
-      if (last == first) first = from + int(i);
-      last = from + int(i) + 1;
-    }
-}
-
-// Mean of every channel over a source box (halftone).
-DWORD Average(const TSurface& src, const TSpan& col, const TSpan& row) {
-  std::uint64_t sum[4] = {0, 0, 0, 0}, count = 0;
-  for (int sy = row.First; sy < row.Last; ++sy)
-    for (int sx = col.First; sx < col.Last; ++sx, ++count) {
-      DWORD v = SurfaceRead(src, sx, sy);
-      for (int c = 0; c < 4; ++c) sum[c] += (v >> (8 * c)) & 0xFF;
-    }
-  DWORD out = 0;
-  for (int c = 0; c < 4; ++c) out |= DWORD((sum[c] + count / 2) / count) << (8 * c);
-  return out;
-}
-
-// AND (black on white) or OR (white on black) of the converted pixels of a source box.
-template <class Convert>
-DWORD Fold(const TSurface& src, const TSpan& col, const TSpan& row, Convert& convert, bool useAnd, DWORD value) {
-  for (int sy = row.First; sy < row.Last; ++sy)
-    for (int sx = col.First; sx < col.Last; ++sx) {
-      DWORD v = convert(SurfaceRead(src, sx, sy));
-      value = useAnd ? (value & v) : (value | v);
-    }
-  return value;
-}
-
-void ReadRow(const TSurface& s, int x, int y, int len, DWORD* out) {
-  if (s.BitsPerPixel == 32) {
-    std::memcpy(out, s.Row(y) + std::ptrdiff_t(x) * 4, std::size_t(len) * 4);
-    return;
-  }
-  for (int k = 0; k < len; ++k) out[k] = SurfaceRead(s, x + k, y);
-}
-
-void WriteRow(TSurface& s, int x, int y, int len, const DWORD* values) {
-  if (s.BitsPerPixel == 32) {
-    std::memcpy(s.Row(y) + std::ptrdiff_t(x) * 4, values, std::size_t(len) * 4);
-    return;
-  }
-  for (int k = 0; k < len; ++k) SurfaceWrite(s, x + k, y, values[k]);
-}
-
 bool& FastPathSwitch() {
-  static bool on = std::getenv("SHIMMER_PLAIN_PIXELS") == nullptr;
+  static bool on = !FastPathsDisabled();
   return on;
 }
 
@@ -281,9 +166,11 @@ bool RunBlit(const TBlitJob& job) {
   bool average = src && !dstMono && job.StretchMode == HALFTONE && src->BitsPerPixel >= 24;
   bool fast32 = plain && src && src->BitsPerPixel == 32 && dst->BitsPerPixel == 32 && !average;
 
-  bool usesDest = RopUsesDest(code) || (job.Mask && RopUsesDest(backCode)) || job.UseKey;
-  // 32-bit to 32-bit without keys or box filters: source values are the raw pixels.
-  bool rawSource = src && src->BitsPerPixel == 32 && dst->BitsPerPixel == 32 && !job.UseKey && !average &&
+  bool clearPattern = usesPattern && !tile.Clear.empty();
+  bool usesDest = RopUsesDest(code) || (job.Mask && RopUsesDest(backCode)) || job.UseKey || clearPattern;
+  // Between 24- and 32-bit surfaces without keys or box filters the source values are the raw
+  // pixels (24-bit ones with alpha 0; a 24-bit destination drops alpha through its mask).
+  bool rawSource = src && src->BitsPerPixel >= 24 && dst->BitsPerPixel >= 24 && !job.UseKey && !average &&
                    BlitFastPaths();
   std::optional<TConverter> convert;
   if (src) convert.emplace(*src, *dst, *job.Dst, job.SrcBkColor);
@@ -291,7 +178,7 @@ bool RunBlit(const TBlitJob& job) {
   DWORD backMask = ResultMask(*dst, RopUsesSource(backCode));
 
   std::vector<DWORD> sRow, pRow, dRow, rRow, backRow;
-  std::vector<BYTE> skip;
+  std::vector<BYTE> skip, clearRow;
   int n = 0;
   const pixman_box32_t* boxes = clip.Boxes(n);
   for (int i = 0; i < n; ++i) {
@@ -307,11 +194,15 @@ bool RunBlit(const TBlitJob& job) {
     dRow.resize(std::size_t(len));
     rRow.resize(std::size_t(len));
     skip.assign(std::size_t(len), 0);
+    clearRow.resize(std::size_t(len));
     for (int y = b.y1; y < b.y2; ++y) {
       if (src && rawSource) {
         const BYTE* in = src->Row(ys[std::size_t(y - box.Top)].First);
-        for (int k = 0; k < len; ++k)
-          std::memcpy(&sRow[std::size_t(k)], in + std::ptrdiff_t(xs[std::size_t(b.x1 + k - box.Left)].First) * 4, 4);
+        const TSpan* col = xs.data() + (b.x1 - box.Left);
+        if (src->BitsPerPixel == 32)
+          for (int k = 0; k < len; ++k) std::memcpy(&sRow[std::size_t(k)], in + std::ptrdiff_t(col[k].First) * 4, 4);
+        else
+          for (int k = 0; k < len; ++k) sRow[std::size_t(k)] = Read24(in + std::ptrdiff_t(col[k].First) * 3);
       } else if (src) {
         const TSpan& row = ys[std::size_t(y - box.Top)];
         for (int k = 0; k < len; ++k) {
@@ -335,6 +226,11 @@ bool RunBlit(const TBlitJob& job) {
                       SurfaceRead(*job.Mask, mx, my) != 0;
           if (!fore) rRow[std::size_t(k)] = backRow[std::size_t(k)];
         }
+      }
+      if (clearPattern) {
+        tile.ClearRow(b.x1, y, len, clearRow.data());
+        for (int k = 0; k < len; ++k)
+          if (clearRow[std::size_t(k)]) rRow[std::size_t(k)] = dRow[std::size_t(k)];
       }
       if (job.UseKey)
         for (int k = 0; k < len; ++k)

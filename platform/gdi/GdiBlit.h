@@ -25,7 +25,7 @@ struct TBlitJob {
 };
 
 // The special-case routines (row copies, 32-bit stretching, raw source rows) are on unless the
-// environment variable SHIMMER_PLAIN_PIXELS is set; tests switch them to compare both ways.
+// environment variable SHIMMER_NO_SIMD is set (FastPathsDisabled); tests switch them to compare both ways.
 bool BlitFastPaths();
 void SetBlitFastPaths(bool on);
 
@@ -73,17 +73,25 @@ inline bool RopUsesDest(BYTE code) { return ((code >> 1) ^ code) & 0x55; }
 // pixel at pos); returns whether it was flipped.
 bool NormalizeExtent(int& pos, int& extent);
 
-// A brush as a tile of destination values, repeated from the DC's brush origin.
+// A brush as a tile of destination values, repeated from the DC's brush origin. Entries marked
+// in Clear (hatch backgrounds in transparent mode) leave the destination as it is.
 struct TPatternTile {
   int Width = 1, Height = 1;
   TPoint Origin;  // surface coordinates of tile pixel (0, 0)
   std::vector<DWORD> Values;
-  // The pattern values of the len pixels from (x, y).
-  void Row(int x, int y, int len, DWORD* out) const {
+  std::vector<BYTE> Clear;  // empty: every entry paints
+
+  // The pattern values (or clear marks) of the len pixels from (x, y).
+  void Row(int x, int y, int len, DWORD* out) const { Copy(Values, x, y, len, out); }
+  void ClearRow(int x, int y, int len, BYTE* out) const { Copy(Clear, x, y, len, out); }
+
+ private:
+  template <class T>
+  void Copy(const std::vector<T>& from, int x, int y, int len, T* out) const {
     int tx = (x - Origin.X) % Width, ty = (y - Origin.Y) % Height;
     if (tx < 0) tx += Width;
     if (ty < 0) ty += Height;
-    const DWORD* row = Values.data() + std::size_t(ty) * std::size_t(Width);
+    const T* row = from.data() + std::size_t(ty) * std::size_t(Width);
     if (Width == 1) {
       std::fill(out, out + len, row[0]);
       return;

@@ -1,5 +1,7 @@
 // Device contexts: memory and surface DCs, the effective clip, SaveDC/RestoreDC and
 // GetDeviceCaps.
+#include <algorithm>
+
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiDrawObjects.h"
 
@@ -29,6 +31,11 @@ TDcState DefaultState() {
 
 TDcObject* GdiFindDC(HDC dc) { return GdiFind<TDcObject>(dc); }
 
+std::vector<HDC>& GdiLiveDCs() {
+  static std::vector<HDC> dcs;
+  return dcs;
+}
+
 TSurface* DCSurface(TDcObject& dc) {
   if (dc.External) return dc.External;
   auto* bmp = GdiFind<TBitmapObject>(dc.State.Bitmap);
@@ -36,8 +43,8 @@ TSurface* DCSurface(TDcObject& dc) {
 }
 
 TRect LogicalToSurface(const TDcObject& dc, const TRect& r) {
-  TPoint a = LogicalToSurface(dc, r.TopLeft());
-  return {a.X, a.Y, a.X + r.Width(), a.Y + r.Height()};
+  TPoint a = LogicalToSurface(dc, r.TopLeft()), b = LogicalToSurface(dc, r.BottomRight());
+  return {a.X, a.Y, b.X, b.Y};
 }
 
 const TGdiRegion& DCEffectiveClip(TDcObject& dc) {
@@ -58,6 +65,7 @@ HDC CreateSurfaceDC(TSurface* surface, TPoint offset, const TGdiRegion* visRgn) 
   auto dc = std::make_unique<TDcObject>(OBJ_DC);
   dc->State = DefaultState();
   HDC h(GdiAddObject(std::move(dc)));
+  if (h) GdiLiveDCs().push_back(h);
   SetSurfaceDC(h, surface, offset, visRgn);
   return h;
 }
@@ -77,7 +85,9 @@ HDC CreateCompatibleDC(HDC dc) {
   auto d = std::make_unique<TDcObject>(OBJ_MEMDC);
   d->State = DefaultState();
   d->State.Bitmap = DefaultMonoBitmap();
-  return HDC(GdiAddObject(std::move(d)));
+  HDC h(GdiAddObject(std::move(d)));
+  if (h) GdiLiveDCs().push_back(h);
+  return h;
 }
 
 BOOL DeleteDC(HDC dc) {
@@ -86,6 +96,8 @@ BOOL DeleteDC(HDC dc) {
   if (auto* bmp = GdiFind<TBitmapObject>(d->State.Bitmap); bmp && bmp->SelectedIn == dc)
     bmp->SelectedIn = 0;
   GdiObjects().Remove(dc.Value);
+  std::vector<HDC>& live = GdiLiveDCs();
+  live.erase(std::find(live.begin(), live.end(), dc));
   return TRUE;
 }
 

@@ -11,7 +11,8 @@ BOOL ChangePoint(HDC dc, TPoint TDcState::*field, int x, int y, bool offset, POI
   if (!d) return FALSE;
   TPoint& p = d->State.*field;
   if (old) *old = p;
-  p = offset ? TPoint{p.X + x, p.Y + y} : TPoint{x, y};
+  p = offset ? TPoint{ClampCoord(std::int64_t(p.X) + x), ClampCoord(std::int64_t(p.Y) + y)}
+             : TPoint{ClampCoord(x), ClampCoord(y)};
   return TRUE;
 }
 

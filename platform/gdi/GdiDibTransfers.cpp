@@ -110,7 +110,7 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, i
   job.Dst = d;
   job.MirrorX = NormalizeExtent(xDest, destWidth);
   job.MirrorY = NormalizeExtent(yDest, destHeight);
-  job.DstRect = LogicalToSurface(*d, TRect{xDest, yDest, xDest + destWidth, yDest + destHeight});
+  job.DstRect = LogicalToSurface(*d, ExtentRect(xDest, yDest, destWidth, destHeight));
   job.MirrorX ^= NormalizeExtent(xSrc, srcWidth);
   job.MirrorY ^= NormalizeExtent(ySrc, srcHeight);
   TSurface src = DibSurface(format, bits);
@@ -139,7 +139,7 @@ int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, i
   int bandTop = format.TopDown ? int(startScan) : format.Height - int(startScan) - int(lines);
   TBlitJob job;
   job.Dst = d;
-  job.DstRect = LogicalToSurface(*d, TRect{xDest, yDest, xDest + int(width), yDest + int(height)});
+  job.DstRect = LogicalToSurface(*d, ExtentRect(xDest, yDest, int(width), int(height)));
   job.Src = &band;
   job.SrcRect = DibSourceRect(format, xSrc, ySrc, int(width), int(height));
   OffsetRect(job.SrcRect, 0, -bandTop);

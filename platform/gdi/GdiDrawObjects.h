@@ -11,7 +11,6 @@ struct TPenObject : TGdiObject {
   int Style = PS_SOLID;  // PS_* of the style mask
   int Width = 1;
   COLORREF Color = 0;
-  DWORD FullStyle = 0;  // with end cap, join and type bits (ExtCreatePen)
 };
 
 struct TBrushObject : TGdiObject {
@@ -43,3 +42,6 @@ struct TPaletteObject : TGdiObject {
 const std::vector<PALETTEENTRY>& DefaultPaletteEntries();
 // Index of the colour-table entry nearest to the colour (squared RGB distance).
 int NearestColorIndex(const std::vector<RGBQUAD>& table, COLORREF c);
+
+// Every live device context, for the checks that an object is still in use.
+std::vector<HDC>& GdiLiveDCs();

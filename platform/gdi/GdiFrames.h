@@ -76,6 +76,10 @@ enum : UINT {
   DFCS_SCROLLCOMBOBOX = 0x5,
   DFCS_SCROLLSIZEGRIP = 0x8,
   DFCS_SCROLLSIZEGRIPRIGHT = 0x10,
+  DFCS_MENUARROW = 0x0,
+  DFCS_MENUCHECK = 0x1,
+  DFCS_MENUBULLET = 0x2,
+  DFCS_MENUARROWRIGHT = 0x4,
   DFCS_INACTIVE = 0x100,
   DFCS_PUSHED = 0x200,
   DFCS_CHECKED = 0x400,
@@ -88,7 +92,8 @@ enum : UINT {
 
 // Draws the control's classic image into rect. Push buttons honour DFCS_ADJUSTRECT by leaving
 // their face's inside in rect. Check boxes and radio buttons use the largest square centred in
-// rect. FALSE for a bad DC or an unknown type.
+// rect. Menu glyphs are masks: black on white, for the caller to blit in its colours. FALSE for
+// a bad DC or an unknown type or part.
 BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state);
 
 enum : UINT {

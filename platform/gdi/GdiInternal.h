@@ -60,12 +60,6 @@ class THandleTable {
     return object;
   }
 
-  template <class F>
-  void ForEach(F f) const {
-    for (const TSlot& slot : FSlots)
-      if (slot.Object) f(*slot.Object);
-  }
-
  private:
   struct TSlot {
     std::unique_ptr<T> Object;
@@ -192,13 +186,24 @@ struct TDcObject : TGdiObject {
 TDcObject* GdiFindDC(HDC dc);
 // The surface the DC draws on: the selected bitmap's or the external one (null if none).
 TSurface* DCSurface(TDcObject& dc);
+// Coordinates are kept within +-2^28 so that sums of coordinates, origins and extents never
+// overflow; anything beyond lies far outside every surface anyway.
+constexpr int GdiCoordLimit = 1 << 28;
+inline int ClampCoord(std::int64_t v) {
+  return int(v < -GdiCoordLimit ? -GdiCoordLimit : (v > GdiCoordLimit ? GdiCoordLimit : v));
+}
+// The rectangle at (x, y) of the given (non-negative) extent, clamped.
+inline TRect ExtentRect(int x, int y, int width, int height) {
+  return {ClampCoord(x), ClampCoord(y), ClampCoord(std::int64_t(x) + width), ClampCoord(std::int64_t(y) + height)};
+}
 // Logical -> device -> surface coordinates.
 inline TPoint LogicalToDevice(const TDcState& s, TPoint p) {
-  return {p.X - s.WindowOrg.X + s.ViewportOrg.X, p.Y - s.WindowOrg.Y + s.ViewportOrg.Y};
+  return {ClampCoord(std::int64_t(p.X) - s.WindowOrg.X + s.ViewportOrg.X),
+          ClampCoord(std::int64_t(p.Y) - s.WindowOrg.Y + s.ViewportOrg.Y)};
 }
 inline TPoint LogicalToSurface(const TDcObject& dc, TPoint p) {
   TPoint d = LogicalToDevice(dc.State, p);
-  return {d.X + dc.SurfaceOffset.X, d.Y + dc.SurfaceOffset.Y};
+  return {ClampCoord(std::int64_t(d.X) + dc.SurfaceOffset.X), ClampCoord(std::int64_t(d.Y) + dc.SurfaceOffset.Y)};
 }
 TRect LogicalToSurface(const TDcObject& dc, const TRect& r);
 // Where drawing may land, in surface coordinates: surface bounds, the visible region and the

@@ -67,19 +67,17 @@ bool InUse(const TGdiObject& object) {
   if (auto* bmp = dynamic_cast<const TBitmapObject*>(&object); bmp && GdiFindDC(bmp->SelectedIn))
     return true;
   HGDIOBJ h = object.Handle;
-  bool used = false;
   auto uses = [h](const TDcState& s) {
     return HGDIOBJ(s.Bitmap) == h || HGDIOBJ(s.Pen) == h || HGDIOBJ(s.Brush) == h ||
            HGDIOBJ(s.Font) == h || HGDIOBJ(s.Palette) == h;
   };
-  GdiObjects().ForEach([&](const TGdiObject& o) {
-    if (auto* dc = dynamic_cast<const TDcObject*>(&o)) {
-      if (uses(dc->State)) used = true;
-      for (const TDcState& s : dc->Saved)
-        if (uses(s)) used = true;
-    }
-  });
-  return used;
+  for (HDC handle : GdiLiveDCs()) {
+    const TDcObject* dc = GdiFindDC(handle);
+    if (uses(dc->State)) return true;
+    for (const TDcState& s : dc->Saved)
+      if (uses(s)) return true;
+  }
+  return false;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ BYTE Rop2ToRop3(int rop2);
 TGdiRegion LogicalToSurface(const TDcObject& dc, TGdiRegion region);
 // Fills a surface-coordinate area with the brush (null: the DC's brush) under ternary code rop3.
 bool FillArea(TDcObject& dc, const TGdiRegion& area, const TBrushObject* brush, BYTE rop3);
-// The rows of a polygon's interior (surface coordinates are not applied here).
-TGdiRegion PolygonArea(const POINT* points, const int* counts, int polygons, int fillMode);
-// One run per row of a rectangle with rounded corners of ellipse w x h (w, h clamped to the
-// rectangle); w, h = the rectangle's size gives an ellipse.
-TGdiRegion RoundedRectArea(const TRect& r, int w, int h);
+// The rows of a polygon's interior within the rows of limit (no coordinate change here).
+TGdiRegion PolygonArea(const POINT* points, const int* counts, int polygons, int fillMode, const TRect& limit);
+// A rectangle with rounded corners of ellipse w x h (w, h clamped to the rectangle), one run per
+// row of the curves, only the rows within limit; w, h = the rectangle's size gives an ellipse.
+TGdiRegion RoundedRectArea(const TRect& r, int w, int h, const TRect& limit);

@@ -1,4 +1,5 @@
 // Pens and brushes: creation, GetObject descriptions, and brushes as pattern tiles.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/gdi/Gdi.h"
@@ -16,13 +17,12 @@ constexpr BYTE HatchRows[6][8] = {
     {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // diagonal cross
 };
 
-HPEN AddPen(int style, int width, COLORREF color, DWORD fullStyle) {
+HPEN AddPen(int style, int width, COLORREF color) {
   if ((style & PS_STYLE_MASK) > PS_ALTERNATE) return 0;
   auto pen = std::make_unique<TPenObject>();
   pen->Style = style & PS_STYLE_MASK;
-  pen->Width = width < 1 ? 1 : width;
+  pen->Width = std::clamp(width, 1, GdiCoordLimit);
   pen->Color = color & 0xFFFFFF;
-  pen->FullStyle = fullStyle;
   return HPEN(GdiAddObject(std::move(pen)));
 }
 
@@ -44,16 +44,18 @@ int TBrushObject::Describe(int size, void* buffer) const {
   return int(sizeof brush);
 }
 
-HPEN CreatePen(int style, int width, COLORREF color) { return AddPen(style, width, color, DWORD(style)); }
+HPEN CreatePen(int style, int width, COLORREF color) { return AddPen(style, width, color); }
 
 HPEN CreatePenIndirect(const LOGPEN* pen) {
-  return pen ? AddPen(int(pen->lopnStyle), pen->lopnWidth.X, pen->lopnColor, pen->lopnStyle) : 0;
+  return pen ? AddPen(int(pen->lopnStyle), pen->lopnWidth.X, pen->lopnColor) : 0;
 }
 
+// End caps, joins and user styles are not drawn: a geometric pen is a wide solid (or styled
+// cosmetic) pen.
 HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD, const DWORD*) {
   if (!brush || (brush->lbStyle != BS_SOLID && brush->lbStyle != BS_NULL)) return 0;
   int basic = brush->lbStyle == BS_NULL ? PS_NULL : int(style & PS_STYLE_MASK);
-  return AddPen(basic, int(width), brush->lbColor, style);
+  return AddPen(basic, int(width), brush->lbColor);
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
@@ -110,9 +112,14 @@ bool MakePatternTile(const TBrushObject& brush, TDcObject& dc, const TSurface& d
       DWORD fore = ColorToSurfaceValue(dst, brush.Color), back = ColorToSurfaceValue(dst, dc.State.BkColor);
       tile.Width = tile.Height = 8;
       tile.Values.resize(64);
+      bool transparent = dc.State.BkMode == TRANSPARENT;
+      if (transparent) tile.Clear.resize(64);
       for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-          tile.Values[std::size_t(y * 8 + x)] = (HatchRows[brush.Hatch][y] >> (7 - x)) & 1 ? fore : back;
+        for (int x = 0; x < 8; ++x) {
+          bool line = (HatchRows[brush.Hatch][y] >> (7 - x)) & 1;
+          tile.Values[std::size_t(y * 8 + x)] = line ? fore : back;
+          if (transparent) tile.Clear[std::size_t(y * 8 + x)] = !line;
+        }
       return true;
     }
     default: {  // pattern bitmap

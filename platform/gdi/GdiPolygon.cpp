@@ -7,7 +7,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiPaint.h"
 
-TGdiRegion PolygonArea(const POINT* points, const int* counts, int polygons, int fillMode) {
+TGdiRegion PolygonArea(const POINT* points, const int* counts, int polygons, int fillMode, const TRect& limit) {
   struct TEdge {
     double X0, Y0, X1, Y1;
     int Dir;
@@ -31,6 +31,8 @@ TGdiRegion PolygonArea(const POINT* points, const int* counts, int polygons, int
     }
     p += n;
   }
+  top = std::max(top, limit.Top);
+  bottom = std::min(bottom, limit.Bottom);
   std::vector<TRect> runs;
   std::vector<std::pair<double, int>> crossings;
   for (int y = top; y < bottom; ++y) {
@@ -57,6 +59,7 @@ TGdiRegion PolygonArea(const POINT* points, const int* counts, int polygons, int
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
   if (!points || count < 3 || (fillMode != ALTERNATE && fillMode != WINDING)) return 0;
   auto r = std::make_unique<TRegionObject>();
-  r->Region = PolygonArea(points, &count, 1, fillMode);
+  TRect all{-GdiCoordLimit, -GdiCoordLimit, GdiCoordLimit, GdiCoordLimit};
+  r->Region = PolygonArea(points, &count, 1, fillMode, all);
   return HRGN(GdiAddObject(std::move(r)));
 }

@@ -2,10 +2,11 @@
 // end of the band list (one-pixel runs, top to bottom and left to right) in amortised O(1).
 #include "platform/gdi/GdiRegion.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/GdiInternal.h"
 
 namespace {
 
@@ -76,6 +77,10 @@ void CoalesceLastBand(pixman_region32_t* r) {
   r->data->numRects = lastStart;
 }
 
+TRect Clamped(const TRect& r) {
+  return {ClampCoord(r.Left), ClampCoord(r.Top), ClampCoord(r.Right), ClampCoord(r.Bottom)};
+}
+
 }  // namespace
 
 TGdiRegion::TGdiRegion() { pixman_region32_init(&FRegion); }
@@ -89,7 +94,8 @@ TGdiRegion& TGdiRegion::operator=(const TGdiRegion& other) {
 }
 TGdiRegion::~TGdiRegion() { pixman_region32_fini(&FRegion); }
 
-void TGdiRegion::SetRect(const TRect& r) {
+void TGdiRegion::SetRect(const TRect& rect) {
+  TRect r = Clamped(rect);
   pixman_region32_fini(&FRegion);
   if (r.IsEmpty())
     pixman_region32_init(&FRegion);
@@ -140,9 +146,11 @@ void TGdiRegion::Combine(const TGdiRegion& a, const TGdiRegion& b, int mode) {
     case RGN_AND: ok = pixman_region32_intersect(&FRegion, &a.FRegion, &b.FRegion); break;
     case RGN_OR:
       if (BoxCount(&b.FRegion) == 1 && pixman_region32_not_empty(&b.FRegion)) {
+        pixman_box32_t box = b.FRegion.extents;  // b may be this region
         if (this != &a) *this = a;
-        if (TryAppend(b.FRegion.extents)) return;
-        ok = pixman_region32_union(&FRegion, &FRegion, &b.FRegion);
+        if (TryAppend(box)) return;
+        TGdiRegion single(TRect{box.x1, box.y1, box.x2, box.y2});
+        ok = pixman_region32_union(&FRegion, &FRegion, &single.FRegion);
       } else {
         ok = pixman_region32_union(&FRegion, &a.FRegion, &b.FRegion);
       }
@@ -164,7 +172,8 @@ void TGdiRegion::Combine(const TGdiRegion& a, const TGdiRegion& b, int mode) {
 void TGdiRegion::Intersect(const TGdiRegion& other) {
   if (!pixman_region32_intersect(&FRegion, &FRegion, &other.FRegion)) throw std::bad_alloc();
 }
-void TGdiRegion::IntersectRect(const TRect& r) {
+void TGdiRegion::IntersectRect(const TRect& rect) {
+  TRect r = Clamped(rect);
   if (r.IsEmpty()) {
     SetEmpty();
     return;
@@ -176,7 +185,14 @@ void TGdiRegion::IntersectRect(const TRect& r) {
 void TGdiRegion::Subtract(const TGdiRegion& other) {
   if (!pixman_region32_subtract(&FRegion, &FRegion, &other.FRegion)) throw std::bad_alloc();
 }
-void TGdiRegion::Offset(int dx, int dy) { pixman_region32_translate(&FRegion, dx, dy); }
+// Offsets keep every coordinate within the coordinate limit.
+void TGdiRegion::Offset(int dx, int dy) {
+  if (IsEmpty()) return;
+  const pixman_box32_t& e = FRegion.extents;
+  dx = std::clamp(dx, -GdiCoordLimit - e.x1, GdiCoordLimit - e.x2);
+  dy = std::clamp(dy, -GdiCoordLimit - e.y1, GdiCoordLimit - e.y2);
+  pixman_region32_translate(&FRegion, dx, dy);
+}
 
 bool TGdiRegion::IsEmpty() const { return !pixman_region32_not_empty(&FRegion); }
 int TGdiRegion::Kind() const {
@@ -216,7 +232,7 @@ void TGdiRegion::SetRects(const TRect* rects, std::size_t count) {
   std::vector<pixman_box32_t> boxes;
   boxes.reserve(count);
   for (std::size_t i = 0; i < count; ++i)
-    if (!rects[i].IsEmpty()) boxes.push_back({rects[i].Left, rects[i].Top, rects[i].Right, rects[i].Bottom});
+    if (TRect r = Clamped(rects[i]); !r.IsEmpty()) boxes.push_back({r.Left, r.Top, r.Right, r.Bottom});
   pixman_region32_fini(&FRegion);
   if (!pixman_region32_init_rects(&FRegion, boxes.data(), int(boxes.size()))) throw std::bad_alloc();
 }

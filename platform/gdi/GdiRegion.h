@@ -37,8 +37,6 @@ class TGdiRegion {
 
   // The rectangles, banded (top to bottom, left to right), without copying.
   const pixman_box32_t* Boxes(int& count) const;
-  pixman_region32_t* Raw() { return &FRegion; }
-  const pixman_region32_t* Raw() const { return &FRegion; }
 
  private:
   bool TryAppend(const pixman_box32_t& box);

@@ -16,25 +16,34 @@ HRGN AddRegion(const TGdiRegion& region) {
 }
 
 TRect Ordered(int left, int top, int right, int bottom) {
-  return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+  return {ClampCoord(std::min(left, right)), ClampCoord(std::min(top, bottom)),
+          ClampCoord(std::max(left, right)), ClampCoord(std::max(top, bottom))};
 }
+
+// Curved regions hold one rectangle per row of their curves; beyond this many they are refused.
+constexpr int MaxCurveRows = 1 << 16;
 
 }  // namespace
 
-TGdiRegion RoundedRectArea(const TRect& r, int w, int h) {
+TGdiRegion RoundedRectArea(const TRect& r, int w, int h, const TRect& limit) {
+  w = std::clamp(std::abs(w), 0, r.Width());
+  h = std::clamp(std::abs(h), 0, r.Height());
   std::vector<TRect> rows;
   int height = r.Height();
   double a = w / 2.0, b = h / 2.0;
-  for (int y = 0; y < height; ++y) {
-    int inset = 0;
+  int curve = (h + 1) / 2;  // rows of each rounded end; the rows between are full width
+  auto addRow = [&](int y) {
     double cy = y + 0.5;
-    double dy = cy < b ? b - cy : (cy > height - b ? cy - (height - b) : 0);
-    if (dy > 0 && b > 0) {
-      double t = 1.0 - (dy * dy) / (b * b);
-      inset = int(std::lround(a - a * std::sqrt(std::max(0.0, t))));
-    }
+    double dy = cy < b ? b - cy : cy - (height - b);
+    double t = 1.0 - (dy * dy) / (b * b);
+    int inset = int(std::lround(a - a * std::sqrt(std::max(0.0, t))));
     if (2 * inset < r.Width()) rows.push_back({r.Left + inset, r.Top + y, r.Right - inset, r.Top + y + 1});
-  }
+  };
+  int from = std::max(0, limit.Top - r.Top), to = std::min(height, limit.Bottom - r.Top);
+  for (int y = from; y < std::min(to, curve); ++y) addRow(y);
+  if (std::max(from, curve) < std::min(to, height - curve))
+    rows.push_back({r.Left, r.Top + std::max(from, curve), r.Right, r.Top + std::min(to, height - curve)});
+  for (int y = std::max(from, std::max(curve, height - curve)); y < to; ++y) addRow(y);
   TGdiRegion region;
   region.SetRects(rows.data(), rows.size());
   return region;
@@ -48,13 +57,13 @@ HRGN CreateRectRgnIndirect(const RECT* rect) {
 }
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int w, int h) {
   TRect r = Ordered(left, top, right, bottom);
-  w = std::clamp(std::abs(w), 0, r.Width());
-  h = std::clamp(std::abs(h), 0, r.Height());
-  return AddRegion(RoundedRectArea(r, w, h));
+  if (std::min(std::abs(std::int64_t(h)), std::int64_t(r.Height())) > MaxCurveRows) return 0;
+  return AddRegion(RoundedRectArea(r, w, h, r));
 }
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
   TRect r = Ordered(left, top, right, bottom);
-  return AddRegion(RoundedRectArea(r, r.Width(), r.Height()));
+  if (r.Height() > MaxCurveRows) return 0;
+  return AddRegion(RoundedRectArea(r, r.Width(), r.Height(), r));
 }
 HRGN CreateEllipticRgnIndirect(const RECT* rect) {
   return rect ? CreateEllipticRgn(rect->Left, rect->Top, rect->Right, rect->Bottom) : 0;
@@ -128,7 +137,7 @@ DWORD GetRegionData(HRGN rgn, DWORD size, RGNDATA* data) {
 HRGN ExtCreateRegion(const void* transform, DWORD size, const RGNDATA* data) {
   if (transform || !data || size < sizeof(RGNDATAHEADER)) return 0;
   const RGNDATAHEADER& h = data->rdh;
-  if (h.dwSize < sizeof(RGNDATAHEADER) || h.iType != RDH_RECTANGLES) return 0;
+  if (h.dwSize < sizeof(RGNDATAHEADER) || h.dwSize > size || h.iType != RDH_RECTANGLES) return 0;
   if (h.nCount > (size - h.dwSize) / sizeof(RECT)) return 0;
   std::vector<TRect> rects(h.nCount);
   if (h.nCount)

@@ -35,9 +35,13 @@ void EvalRopRow(BYTE code, const DWORD* p, const DWORD* s, const DWORD* d, DWORD
 }
 
 bool NormalizeExtent(int& pos, int& extent) {
-  if (extent >= 0) return false;
+  if (extent >= 0) {
+    pos = ClampCoord(pos);
+    extent = ClampCoord(extent);
+    return false;
+  }
   // A negative extent covers the pixels from pos back to pos + extent + 1.
-  pos += extent + 1;
-  extent = -extent;
+  pos = ClampCoord(std::int64_t(pos) + extent + 1);
+  extent = ClampCoord(-std::int64_t(extent));
   return true;
 }

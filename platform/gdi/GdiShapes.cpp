@@ -23,9 +23,9 @@ std::vector<int> DashPattern(int style) {
 class TPenPlotter {
  public:
   TPenPlotter(TDcObject& dc, TSurface& s, const TPenObject& pen)
-      : FSurface(s), FClip(DCEffectiveClip(dc)), FWidth(pen.Width), FDashes(DashPattern(pen.Style)) {
-    COLORREF color = pen.Color == CLR_INVALID ? dc.State.DCPenColor : pen.Color;
-    FValue = ColorToSurfaceValue(s, color);
+      : FDc(dc), FSurface(s), FClip(DCEffectiveClip(dc)), FWidth(pen.Width), FDashes(DashPattern(pen.Style)) {
+    FColor = pen.Color == CLR_INVALID ? dc.State.DCPenColor : pen.Color;
+    FValue = ColorToSurfaceValue(s, FColor);
     FBkValue = ColorToSurfaceValue(s, dc.State.BkColor);
     FOpaque = dc.State.BkMode == OPAQUE;
     FRop3 = Rop2ToRop3(dc.State.Rop2);
@@ -33,57 +33,119 @@ class TPenPlotter {
     if (FWidth > 1) FDashes.clear();  // wide pens draw solid
   }
 
-  // The line from a to b in surface coordinates, b itself excluded.
+  // The line from a to b in surface coordinates, b itself excluded; wide pens cover every
+  // square of pen width centred on the line's points, ends included.
   void Line(TPoint a, TPoint b) {
-    int dx = std::abs(b.X - a.X), dy = -std::abs(b.Y - a.Y);
-    int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
-    int err = dx + dy;
-    int x = a.X, y = a.Y;
-    while (x != b.X || y != b.Y) {
-      Stamp(x, y, DashOn());
-      int e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y += sy;
-      }
+    if (FWidth > 1) {
+      WideLine(a, b);
+      return;
     }
+    // Pixel i of the line (0 <= i < steps) lies i steps along the major axis and at the
+    // rounded proportional position on the minor axis; only the steps inside the clip box are
+    // visited, so lines far outside the surface cost nothing.
+    std::int64_t dx = std::int64_t(b.X) - a.X, dy = std::int64_t(b.Y) - a.Y;
+    bool xMajor = std::abs(dx) >= std::abs(dy);
+    std::int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+    std::int64_t steps = std::abs(major);
+    if (steps == 0) return;
+    int majorStart = xMajor ? a.X : a.Y, minorStart = xMajor ? a.Y : a.X;
+    int majorDir = major > 0 ? 1 : -1;
+    auto minorAt = [&](std::int64_t i) {
+      std::int64_t offset = (2 * i * std::abs(minor) + steps) / (2 * steps);
+      return minorStart + (minor < 0 ? -offset : offset);
+    };
+    TRect box = FClip.Box();
+    int lo = xMajor ? box.Left : box.Top, hi = xMajor ? box.Right : box.Bottom;
+    int minorLo = xMajor ? box.Top : box.Left, minorHi = xMajor ? box.Bottom : box.Right;
+    // Steps whose major coordinate lies in [lo, hi).
+    std::int64_t first = majorDir > 0 ? std::int64_t(lo) - majorStart : std::int64_t(majorStart) - (hi - 1);
+    std::int64_t last = majorDir > 0 ? std::int64_t(hi) - majorStart : std::int64_t(majorStart) - lo + 1;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min(last, steps);
+    // The minor coordinate is monotonic in i: narrow to the steps inside [minorLo, minorHi).
+    auto inside = [&](std::int64_t i, bool below) {
+      std::int64_t m = minorAt(i);
+      return below ? m >= minorLo : m < minorHi;
+    };
+    bool rising = minor >= 0;
+    auto firstWhere = [&](std::int64_t from, std::int64_t to, auto pred) {
+      while (from < to) {
+        std::int64_t mid = from + (to - from) / 2;
+        if (pred(mid)) to = mid; else from = mid + 1;
+      }
+      return from;
+    };
+    first = firstWhere(first, last, [&](std::int64_t i) { return inside(i, rising); });
+    last = firstWhere(first, last, [&](std::int64_t i) { return !inside(i, !rising); });
+    for (std::int64_t i = first; i < last; ++i) {
+      int m = int(majorStart + majorDir * i), n = int(minorAt(i));
+      Plot(xMajor ? m : n, xMajor ? n : m, DashOn(FDashOffset + i));
+    }
+    FDashOffset += steps;
   }
 
  private:
-  // Whether the next pixel of the style is drawn; advances the style.
-  int DashOn() {
-    if (FDashes.empty()) return 1;
-    int on = (FDashIndex % 2) == 0;
-    if (++FDashPos >= FDashes[std::size_t(FDashIndex)]) {
-      FDashPos = 0;
-      FDashIndex = (FDashIndex + 1) % int(FDashes.size());
-    }
-    return on;
+  // The hull of the pen squares at both ends, filled with the pen.
+  void WideLine(TPoint a, TPoint b) {
+    int lo = FWidth / 2, hi = FWidth - FWidth / 2;
+    std::vector<TPoint> corners;
+    for (TPoint p : {a, b})
+      for (TPoint d : {TPoint{-lo, -lo}, TPoint{hi, -lo}, TPoint{hi, hi}, TPoint{-lo, hi}})
+        corners.push_back({p.X + d.X, p.Y + d.Y});
+    std::vector<TPoint> hull = ConvexHull(corners);
+    int count = int(hull.size());
+    TBrushObject brush;
+    brush.Color = FColor;
+    FillArea(FDc, PolygonArea(hull.data(), &count, 1, ALTERNATE, FClip.Box()), &brush, FRop3);
   }
 
-  void Stamp(int x, int y, int on) {
+  static std::vector<TPoint> ConvexHull(std::vector<TPoint> p) {
+    std::sort(p.begin(), p.end(), [](TPoint u, TPoint v) { return u.X < v.X || (u.X == v.X && u.Y < v.Y); });
+    auto cross = [](TPoint o, TPoint u, TPoint v) {
+      return (std::int64_t(u.X) - o.X) * (std::int64_t(v.Y) - o.Y) - (std::int64_t(u.Y) - o.Y) * (std::int64_t(v.X) - o.X);
+    };
+    std::vector<TPoint> hull(2 * p.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {  // lower half
+      while (k >= 2 && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
+      hull[k++] = p[i];
+    }
+    for (std::size_t i = p.size() - 1, t = k + 1; i-- > 0;) {  // upper half
+      while (k >= t && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
+      hull[k++] = p[i];
+    }
+    hull.resize(k - 1);
+    return hull;
+  }
+
+  // Whether pixel i of the pen style is drawn (styles run on across a polyline's segments).
+  int DashOn(std::int64_t i) const {
+    if (FDashes.empty()) return 1;
+    std::int64_t period = 0;
+    for (int len : FDashes) period += len;
+    std::int64_t at = i % period;
+    for (std::size_t k = 0; k < FDashes.size(); ++k) {
+      if (at < FDashes[k]) return (k % 2) == 0;
+      at -= FDashes[k];
+    }
+    return 0;
+  }
+
+  void Plot(int x, int y, int on) {
     if (!on && !FOpaque) return;
     DWORD value = on ? FValue : FBkValue;
-    int from = -(FWidth / 2);
-    for (int j = from; j < from + FWidth; ++j)
-      for (int i = from; i < from + FWidth; ++i) Plot(x + i, y + j, value);
-  }
-
-  void Plot(int x, int y, DWORD value) {
     if (!FClip.Contains(x, y)) return;
     DWORD d = SurfaceRead(FSurface, x, y);
     SurfaceWrite(FSurface, x, y, EvalRop3(FRop3, value, 0, d) & FMask);
   }
 
+  TDcObject& FDc;
   TSurface& FSurface;
   const TGdiRegion& FClip;
+  COLORREF FColor = 0;
   int FWidth;
   std::vector<int> FDashes;
-  int FDashIndex = 0, FDashPos = 0;
+  std::int64_t FDashOffset = 0;
   DWORD FValue = 0, FBkValue = 0, FMask = 0;
   bool FOpaque = true;
   BYTE FRop3 = 0xF0;
@@ -139,19 +201,20 @@ BOOL DrawShape(HDC dc, int left, int top, int right, int bottom, AreaOf areaOf,
   if (!Prepare(dc, c)) return FALSE;
   TRect r = LogicalToSurface(*c.Dc, TRect{std::min(left, right), std::min(top, bottom),
                                           std::max(left, right), std::max(top, bottom)});
+  TRect limit = DCEffectiveClip(*c.Dc).Box();
   if (!c.Pen) {
-    FillWithBrush(c, areaOf(TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1}));
+    FillWithBrush(c, areaOf(TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1}, limit));
     return TRUE;
   }
-  int w = c.Pen->Width;
+  int w = std::min(c.Pen->Width, std::max(r.Width(), r.Height()) + 1);  // wider covers it anyway
   bool solid = c.Pen->Style == PS_SOLID || c.Pen->Style == PS_INSIDEFRAME || w > 1 || outline.empty();
   if (w > 1 && c.Pen->Style != PS_INSIDEFRAME) {
     // A centred pen: the outline runs along the edge pixels, the pen reaches w / 2 outside.
     int out = w / 2, in = w - 1 - w / 2;
     r = {r.Left - out, r.Top - out, r.Right + in, r.Bottom + in};
   }
-  TGdiRegion outer = areaOf(r);
-  TGdiRegion inner = areaOf(Deflate(r, solid ? w : 1));
+  TGdiRegion outer = areaOf(r, limit);
+  TGdiRegion inner = areaOf(Deflate(r, solid ? w : 1), limit);
   FillWithBrush(c, inner);
   if (solid) {
     outer.Subtract(inner);
@@ -203,7 +266,8 @@ BOOL PolyPolygon(HDC dc, const POINT* points, const int* counts, int polygons) {
     if (counts[k] < 2) return FALSE;
     for (int i = 0; i < counts[k]; ++i) moved.push_back(LogicalToSurface(*c.Dc, points[at + i]));
   }
-  FillWithBrush(c, PolygonArea(moved.data(), counts, polygons, c.Dc->State.PolyFillMode));
+  FillWithBrush(c, PolygonArea(moved.data(), counts, polygons, c.Dc->State.PolyFillMode,
+                               DCEffectiveClip(*c.Dc).Box()));
   for (int k = 0, at = 0; k < polygons; at += counts[k], ++k) DrawPolyline(c, points + at, counts[k], true);
   return TRUE;
 }
@@ -212,15 +276,16 @@ BOOL Polygon(HDC dc, const POINT* points, int count) { return PolyPolygon(dc, po
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
   std::vector<POINT> outline = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
-  return DrawShape(dc, left, top, right, bottom, [](const TRect& r) { return TGdiRegion(r); }, outline);
+  return DrawShape(dc, left, top, right, bottom, [](const TRect& r, const TRect&) { return TGdiRegion(r); }, outline);
 }
 
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height) {
   return DrawShape(dc, left, top, right, bottom,
-                   [&](const TRect& r) { return RoundedRectArea(r, width, height); }, {});
+                   [&](const TRect& r, const TRect& limit) { return RoundedRectArea(r, width, height, limit); }, {});
 }
 
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
   return DrawShape(dc, left, top, right, bottom,
-                   [](const TRect& r) { return RoundedRectArea(r, r.Width(), r.Height()); }, {});
+                   [](const TRect& r, const TRect& limit) { return RoundedRectArea(r, r.Width(), r.Height(), limit); },
+                   {});
 }

@@ -2,6 +2,7 @@
 // (TextOut, ExtTextOut), measuring (GetTextExtentPoint32, GetTextMetrics, GetTextFace),
 // alignment (SetTextAlign) and formatted text (DrawTextW / DrawText, flags in TextLayout.h).
 // Strings are UTF-8; counts and positions are in code points and a count of -1 means all.
+// Text is shaped without kerning or ligatures, so extents add up as on the classic platform.
 #pragma once
 
 #include "platform/gdi/FontTypes.h"
@@ -46,8 +47,13 @@ BOOL TextOut(HDC dc, int x, int y, const String& text, int count = -1);
 
 // Width of the run (advances after shaping) and the cell height.
 BOOL GetTextExtentPoint32(HDC dc, const String& text, int count, SIZE* size);
+// Edit controls place the caret with this: dx (optional, one entry per code point) receives
+// the extent of the first 1, 2, ... code points; fit (optional) the number of code points whose
+// extent stays within maxExtent; size the whole run's extent.
+BOOL GetTextExtentExPoint(HDC dc, const String& text, int count, int maxExtent, int* fit, int* dx,
+                          SIZE* size);
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* tm);
-// Copies the selected font's face name (UTF-8, cut to size bytes with a terminator) and returns
+// Copies the selected font's face name as the logical font asked for it (UTF-8, cut to size bytes with a terminator) and returns
 // the bytes copied without it; with buffer null, returns the size needed with the terminator.
 int GetTextFace(HDC dc, int size, char* buffer);
 

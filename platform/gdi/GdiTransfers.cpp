@@ -13,7 +13,7 @@ bool SetSource(TBlitJob& job, HDC src, int xSrc, int ySrc, int srcWidth, int src
   bool flipX = NormalizeExtent(xSrc, srcWidth);
   bool flipY = NormalizeExtent(ySrc, srcHeight);
   job.Src = surface;
-  job.SrcRect = LogicalToSurface(*s, TRect{xSrc, ySrc, xSrc + srcWidth, ySrc + srcHeight});
+  job.SrcRect = LogicalToSurface(*s, ExtentRect(xSrc, ySrc, srcWidth, srcHeight));
   job.SrcBkColor = s->State.BkColor;
   job.MirrorX ^= flipX;
   job.MirrorY ^= flipY;
@@ -25,7 +25,7 @@ bool SetDest(TBlitJob& job, HDC dst, int x, int y, int width, int height) {
   if (!job.Dst) return false;
   job.MirrorX = NormalizeExtent(x, width);
   job.MirrorY = NormalizeExtent(y, height);
-  job.DstRect = LogicalToSurface(*job.Dst, TRect{x, y, x + width, y + height});
+  job.DstRect = LogicalToSurface(*job.Dst, ExtentRect(x, y, width, height));
   job.StretchMode = job.Dst->State.StretchMode;
   return true;
 }

@@ -35,6 +35,7 @@ struct THandle {
   constexpr THandle() = default;
   constexpr THandle(std::nullptr_t) {}
   constexpr explicit THandle(std::uint32_t value) : Value(value) {}
+  constexpr explicit THandle(int value) : Value(std::uint32_t(value)) {}
   template <class Other>
     requires(!std::is_same_v<Other, Tag>)
   constexpr explicit(!(std::is_same_v<Tag, THandleTagGdiObj> && Other::IsGdiObject))

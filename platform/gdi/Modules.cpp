@@ -1,4 +1,5 @@
-// The module table: built-in modules with named exports, load counts and test switches.
+// The module table: built-in modules with named exports, load counts and test switches; other
+// files load as data-file modules (ModuleResources.cpp).
 #include "platform/gdi/Modules.h"
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <string>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ModuleResources.h"
+#include "platform/kernel/ResourceModules.h"
 
 namespace {
 
@@ -62,9 +65,10 @@ TModuleTable& Table() {
 
 }  // namespace
 
-HMODULE LoadLibraryEx(const char* name, HANDLE, DWORD) {
+HMODULE LoadLibraryEx(const char* name, HANDLE, DWORD flags) {
   auto& modules = Table().Modules;
   auto it = modules.find(Canonical(name));
+  if (it == modules.end() && (flags & LOAD_LIBRARY_AS_DATAFILE)) return LoadDataFileModule(name);
   if (it == modules.end() || it->second.Disabled) return 0;
   ++it->second.Loads;
   return HMODULE(it->second.Id);
@@ -73,6 +77,7 @@ HMODULE LoadLibraryEx(const char* name, HANDLE, DWORD) {
 HMODULE LoadLibrary(const char* name) { return LoadLibraryEx(name, nullptr, 0); }
 
 BOOL FreeLibrary(HMODULE module) {
+  if (IsResourceModule(module.Value)) return FreeResourceModule(module.Value);
   TModule* m = Table().ById(module.Value);
   if (!m || m->Loads == 0) return FALSE;
   --m->Loads;

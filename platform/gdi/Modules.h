@@ -8,6 +8,8 @@
 constexpr DWORD DONT_RESOLVE_DLL_REFERENCES = 0x1, LOAD_LIBRARY_AS_DATAFILE = 0x2;
 
 HMODULE LoadLibrary(const char* name);
+// With LOAD_LIBRARY_AS_DATAFILE, a name that is no built-in module is read as a module file
+// (PE image or .res) for its resources; FreeLibrary frees such a module too.
 HMODULE LoadLibraryEx(const char* name, HANDLE file, DWORD flags);
 BOOL FreeLibrary(HMODULE module);  // the module stays loaded until every load is freed
 FARPROC GetProcAddress(HMODULE module, const char* name);

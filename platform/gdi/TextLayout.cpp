@@ -2,6 +2,7 @@
 #include "platform/gdi/TextLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -26,12 +27,23 @@ TSource StripPrefixes(std::u32string_view text, bool prefixes) {
   return s;
 }
 
+// Far beyond any surface, and small enough that sums of positions and widths cannot overflow.
+constexpr int kCoordLimit = 1 << 28;
+
+TRect ClampRect(const TRect& r) {
+  const auto clamp = [](int v) { return std::clamp(v, -kCoordLimit, kCoordLimit); };
+  return {clamp(r.Left), clamp(r.Top), clamp(r.Right), clamp(r.Bottom)};
+}
+
+// Positions along a line stop growing at the limit, however long the text.
+int Add(int x, int advance) { return int(std::min<std::int64_t>(std::int64_t(x) + advance, kCoordLimit)); }
+
 bool IsLineBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
 
 class TLayouter {
  public:
   TLayouter(UINT format, const TRect& rect, const TTextMeasurer& m, TSource src)
-      : FFormat(format), FRect(rect), FSrc(std::move(src)) {
+      : FFormat(format), FRect(ClampRect(rect)), FSrc(std::move(src)) {
     m.Advances(FSrc.Text, FAdv);
     FAdv.resize(FSrc.Text.size(), 0);
     std::vector<int> one;
@@ -73,7 +85,7 @@ class TLayouter {
       y += FLineHeight;
     }
     FOut.Bounds = {FRect.Left, FRect.Top, FRect.Left + widest, FRect.Top + total};
-    FOut.DrawText = !(FFormat & DT_PREFIXONLY);
+    FOut.ShowText = !(FFormat & DT_PREFIXONLY);
     if (FFormat & DT_HIDEPREFIX) FOut.Mnemonics.clear();
     return std::move(FOut);
   }
@@ -89,7 +101,7 @@ class TLayouter {
   }
 
   int Extent(std::size_t a, std::size_t b, int x = 0) const {
-    for (std::size_t i = a; i < b; ++i) x += Advance(i, x);
+    for (std::size_t i = a; i < b; ++i) x = Add(x, Advance(i, x));
     return x;
   }
 
@@ -121,7 +133,8 @@ class TLayouter {
           if (FFormat & DT_EDITCONTROL) {
             std::size_t cut = lineStart;
             int cx = 0;
-            while (cut < k && (cut == lineStart || cx + Advance(cut, cx) <= width)) cx += Advance(cut++, cx);
+            while (cut < k && (cut == lineStart || Add(cx, Advance(cut, cx)) <= width))
+              cx = Add(cx, Advance(cut++, cx));
             lineEnd = cut;
           } else {
             lineEnd = k;
@@ -140,8 +153,12 @@ class TLayouter {
     int lineWidth = Extent(a, b);
     bool ellipsis = false;
     if ((FFormat & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) && lineWidth > FRect.Width()) {
-      while (b > a && Extent(a, b) + FEllipsis > FRect.Width()) --b;
-      lineWidth = Extent(a, b) + FEllipsis;
+      // Keep the longest start that leaves room for the ellipsis.
+      std::size_t cut = a;
+      int x = 0;
+      for (int next; cut < b && (next = Add(x, Advance(cut, x))) + FEllipsis <= FRect.Width(); ++cut) x = next;
+      b = cut;
+      lineWidth = x + FEllipsis;
       ellipsis = true;
     }
     int x0 = FRect.Left;
@@ -167,7 +184,7 @@ class TLayouter {
         if (FSrc.Marked[i]) FOut.Mnemonics.push_back({x0 + x, y, adv});
         FOut.Text.push_back(c == U'\t' ? U' ' : c);
       }
-      x += adv;
+      x = Add(x, adv);
     }
     if (ellipsis) FOut.Text += U"...";
     flush();

@@ -65,10 +65,11 @@ struct TTextLayout {
   std::u32string Text;  // what is drawn: prefixes removed, ellipses added, tabs as spaces
   std::vector<TTextRun> Runs;
   std::vector<TTextMnemonic> Mnemonics;
-  bool DrawText = true;         // false with DT_PREFIXONLY: only the underlines are drawn
+  bool ShowText = true;         // false with DT_PREFIXONLY: only the underlines are drawn
   TRect Bounds;                 // the rectangle DT_CALCRECT answers
   int Height = 0;               // DrawText's result
 };
 
+// The rectangle's coordinates are clamped to +-2^28 first.
 TTextLayout LayoutText(std::u32string_view text, UINT format, const TRect& rect,
                        const TTextMeasurer& measurer);

@@ -1,6 +1,9 @@
 // Measuring with the DC's font: text extents, text metrics and the face name.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 #include "platform/gdi/FontObject.h"
 #include "platform/gdi/GdiText.h"
@@ -12,6 +15,27 @@ BOOL GetTextExtentPoint32(HDC hdc, const String& text, int count, SIZE* size) {
   if (!font || !size) return FALSE;
   size->cx = font->Instance->Width(Utf8ToCodePoints(text, count));
   size->cy = font->Instance->Metrics().tmHeight;
+  return TRUE;
+}
+
+BOOL GetTextExtentExPoint(HDC hdc, const String& text, int count, int maxExtent, int* fit, int* dx,
+                          SIZE* size) {
+  TDcObject* dc = GdiFindDC(hdc);
+  TFontObject* font = dc ? DCFont(*dc) : nullptr;
+  if (!font) return FALSE;
+  const std::u32string codes = Utf8ToCodePoints(text, count);
+  std::vector<int> adv;
+  font->Instance->Advances(codes, adv);
+  std::int64_t extent = 0;
+  int fitting = 0;
+  for (std::size_t i = 0; i < adv.size(); ++i) {
+    extent += adv[i];
+    if (extent <= maxExtent) fitting = int(i) + 1;
+    if (dx) dx[i] = int(std::min<std::int64_t>(extent, std::numeric_limits<int>::max()));
+  }
+  if (fit) *fit = fitting;
+  if (size) *size = {int(std::min<std::int64_t>(extent, std::numeric_limits<int>::max())),
+                     int(font->Instance->Metrics().tmHeight)};
   return TRUE;
 }
 

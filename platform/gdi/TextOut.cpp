@@ -1,10 +1,12 @@
 // Text output onto a DC: alignment, background, shaping, glyphs and the underline and
 // strike-out lines.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/gdi/FontObject.h"
 #include "platform/gdi/GdiText.h"
 #include "platform/gdi/PixelPaint.h"
+#include "platform/gdi/TextDraw.h"
 #include "platform/gdi/TextUtf.h"
 
 namespace {
@@ -21,18 +23,19 @@ TRunGlyphs PlaceRun(const TFontInstance& font, std::u32string_view text, const i
   if (!dx) return run;
   std::vector<int> adv;
   font.Advances(text, adv);
-  std::vector<int> natural(text.size() + 1, 0), wanted(text.size() + 1, 0);
+  // Positions from the caller's advances are kept within the layer's coordinate range.
+  const auto clamp = [](std::int64_t v) { return std::clamp<std::int64_t>(v, -GdiCoordLimit, GdiCoordLimit); };
+  std::vector<std::int64_t> natural(text.size() + 1, 0), wanted(text.size() + 1, 0);
   for (std::size_t i = 0; i < text.size(); ++i) {
     natural[i + 1] = natural[i] + adv[i];
-    wanted[i + 1] = wanted[i] + dx[i];
+    wanted[i + 1] = clamp(wanted[i] + dx[i]);
   }
   // A glyph keeps its offset inside its cluster; the cluster moves to its wanted position.
   for (TPlacedGlyph& g : run.Glyphs) {
-    const auto at = std::upper_bound(natural.begin(), natural.end() - 1, g.X) - natural.begin() - 1;
-    const std::size_t cluster = std::clamp<std::ptrdiff_t>(at, 0, std::ptrdiff_t(text.size()) - 1);
-    g.X += wanted[cluster] - natural[cluster];
+    const std::size_t cluster = std::min<std::size_t>(g.Cluster, text.size() - 1);
+    g.X = int(clamp(g.X + wanted[cluster] - natural[cluster]));
   }
-  run.Width = wanted[text.size()];
+  run.Width = int(wanted[text.size()]);
   return run;
 }
 
@@ -51,8 +54,8 @@ UINT GetTextAlign(HDC hdc) {
   return dc ? dc->State.TextAlign : GDI_ERROR;
 }
 
-BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const String& text,
-                int count, const int* dx) {
+BOOL DrawCodePoints(HDC hdc, int x, int y, UINT options, const RECT* rect,
+                    std::u32string_view codes, const int* dx) {
   TDcObject* dc = GdiFindDC(hdc);
   if (!dc) return FALSE;
   TFontObject* font = DCFont(*dc);
@@ -61,15 +64,15 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const Str
   if (!surface) return TRUE;  // nothing to draw on
   const TDcState& st = dc->State;
   const TEXTMETRIC& tm = font->Instance->Metrics();
-  const std::u32string codes = Utf8ToCodePoints(text, count);
   const TRunGlyphs run = PlaceRun(*font->Instance, codes, dx);
 
   const UINT align = st.TextAlign;
   TPoint ref = (align & TA_UPDATECP) ? st.CurrentPos : TPoint{x, y};
   if (align & TA_UPDATECP) {
     const int h = align & TA_CENTER;
-    if (h == TA_LEFT) dc->State.CurrentPos.X += run.Width;
-    else if (h == TA_RIGHT) dc->State.CurrentPos.X -= run.Width;
+    TPoint& pos = dc->State.CurrentPos;
+    if (h == TA_LEFT) pos.X = ClampCoord(std::int64_t(pos.X) + run.Width);
+    else if (h == TA_RIGHT) pos.X = ClampCoord(std::int64_t(pos.X) - run.Width);
   }
   ref = LogicalToSurface(*dc, ref);
   int left = ref.X;
@@ -100,6 +103,11 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const Str
     PaintSolid(*surface, clip, {left, top, left + run.Width, top + lines.StrikeThickness}, st.TextColor);
   }
   return TRUE;
+}
+
+BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const String& text,
+                int count, const int* dx) {
+  return DrawCodePoints(dc, x, y, options, rect, Utf8ToCodePoints(text, count), dx);
 }
 
 BOOL TextOut(HDC dc, int x, int y, const String& text, int count) {

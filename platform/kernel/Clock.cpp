@@ -14,12 +14,21 @@ class TRealClock final : public TClockSource {
   std::int64_t NowNs() override {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+               .count() +
+           FOffset;
+  }
+  // Moves the reading forward to at least `now` (after a virtual clock ran ahead of it).
+  void CatchUp(std::int64_t now) {
+    std::int64_t behind = now - NowNs();
+    if (behind > 0) FOffset += behind;
   }
   void PassNs(std::int64_t ns) override {
     if (ns > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(ns));
   }
   bool IsVirtual() const override { return false; }
+
+ private:
+  std::int64_t FOffset = 0;
 };
 
 class TVirtualClock final : public TClockSource {
@@ -51,6 +60,7 @@ void SetVirtualClock(bool on) {
     gVirtualClock.Reset(gSource->NowNs());
     gSource = &gVirtualClock;
   } else {
+    gRealClock.CatchUp(gVirtualClock.NowNs());
     gSource = &gRealClock;
   }
 }

@@ -25,7 +25,8 @@ TClockSource& Clock();
 void SetClockSource(TClockSource* source);
 
 // Switches the built-in virtual clock on or off. Switched on, it starts at the current
-// reading of the real clock, so time never runs backwards for a running program.
+// reading of the real clock; switched off, the real clock goes on from where the virtual one
+// stood if that was ahead. So time never runs backwards for a running program.
 void SetVirtualClock(bool on);
 bool IsVirtualClock();
 // Moves the built-in virtual clock forward; does nothing while it is off.

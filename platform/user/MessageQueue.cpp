@@ -4,6 +4,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/kernel/Clock.h"
+#include "platform/kernel/LastError.h"
 #include "platform/user/EventSource.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/QueueInternal.h"
@@ -13,6 +14,8 @@ namespace sk_user {
 namespace {
 
 const HWND kThreadMessagesOnly = HWND(0xFFFFFFFFu);
+// A runaway poster fails instead of eating all memory.
+constexpr std::size_t kMaxPosted = 10000;
 
 struct TQueue {
   std::deque<MSG> Posted;
@@ -125,6 +128,10 @@ using namespace sk_user;
 
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (hwnd && !FindWindowObject(hwnd)) return FALSE;
+  if (Queue().Posted.size() >= kMaxPosted) {
+    SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+    return FALSE;
+  }
   Queue().Posted.push_back(MakeMessage(hwnd, msg, wParam, lParam));
   return TRUE;
 }

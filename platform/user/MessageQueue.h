@@ -11,7 +11,8 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// Appends to the queue; hwnd 0 posts a thread message. FALSE for a stale handle.
+// Appends to the queue; hwnd 0 posts a thread message. FALSE for a stale handle or when
+// 10000 messages are waiting already (ERROR_NOT_ENOUGH_QUOTA).
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL PostThreadMessage(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam);
 // WM_QUIT is retrieved once no posted message is left.

@@ -79,7 +79,11 @@ LONG_PTR WriteLong(HWND hwnd, int index, std::size_t size, LONG_PTR value) {
     case GWLP_HINSTANCE: w->Instance = HINSTANCE(static_cast<std::uint32_t>(value)); break;
     case GWLP_HWNDPARENT: {
       HWND owner(static_cast<std::uint32_t>(value));
-      if (w->Parent || (owner && !FindWindowObject(owner)) || owner == hwnd) {
+      // Only top-level windows have owners, and no window may end up owning itself.
+      bool cycle = false;
+      for (TWindow* o = FindWindowObject(owner); o && !cycle; o = FindWindowObject(o->Owner))
+        cycle = o->Handle == hwnd;
+      if (w->Parent || (owner && !FindWindowObject(owner)) || cycle) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
       }

@@ -1,22 +1,13 @@
-// Window positions, sizes, z-order and visibility (SetWindowPos and the calls built on it),
-// and the coordinate mapping between windows and the screen.
+// SetWindowPos and the calls built on it: position, size, z-order and the show and hide
+// flags, with the WM_WINDOWPOSCHANGING, WM_NCCALCSIZE and WM_WINDOWPOSCHANGED messages.
+#include <algorithm>
+
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowTable.h"
 
 using namespace sk_user;
 
 namespace {
-
-// Screen position of the window's client area.
-TPoint ClientOrigin(const TWindow& w) {
-  TPoint p = w.ClientRect.TopLeft();
-  if (TWindow* parent = FindWindowObject(w.Parent)) {
-    TPoint q = ClientOrigin(*parent);
-    p.X += q.X;
-    p.Y += q.Y;
-  }
-  return p;
-}
 
 // The new client rectangle for a new outer one, as the window's WM_NCCALCSIZE answers;
 // an answer outside the outer rectangle is clipped to it.
@@ -78,83 +69,4 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
 
 BOOL BringWindowToTop(HWND hwnd) {
   return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
-BOOL ShowWindow(HWND hwnd, int command) {
-  TWindow* w = FindWindowObject(hwnd);
-  if (!w) return FALSE;
-  bool wasVisible = w->Style & WS_VISIBLE;
-  bool show = command != SW_HIDE;
-  if (show == wasVisible) return wasVisible;
-  SendMessage(hwnd, WM_SHOWWINDOW, show, 0);
-  UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
-  if (command == SW_SHOWNA || command == SW_SHOWNOACTIVATE || command == SW_HIDE ||
-      command == SW_SHOWMINNOACTIVE)
-    flags |= SWP_NOACTIVATE;
-  SetWindowPos(hwnd, HWND(), 0, 0, 0, 0, flags);
-  return wasVisible;
-}
-
-BOOL IsWindowVisible(HWND hwnd) {
-  TWindow* w = FindWindowObject(hwnd);
-  if (!w) return FALSE;
-  for (; w; w = w->Parent ? FindWindowObject(w->Parent) : nullptr)
-    if (!(w->Style & WS_VISIBLE)) return FALSE;
-  return TRUE;
-}
-
-BOOL GetWindowRect(HWND hwnd, RECT* rect) {
-  TWindow* w = FindWindowObject(hwnd);
-  if (!w || !rect) return FALSE;
-  *rect = w->Rect;
-  if (TWindow* parent = FindWindowObject(w->Parent)) {
-    TPoint origin = ClientOrigin(*parent);
-    OffsetRect(*rect, origin.X, origin.Y);
-  }
-  return TRUE;
-}
-
-BOOL GetClientRect(HWND hwnd, RECT* rect) {
-  TWindow* w = FindWindowObject(hwnd);
-  if (!w || !rect) return FALSE;
-  *rect = Rect(0, 0, w->ClientRect.Width(), w->ClientRect.Height());
-  return TRUE;
-}
-
-BOOL ClientToScreen(HWND hwnd, POINT* point) {
-  TWindow* w = FindWindowObject(hwnd);
-  if (!w || !point) return FALSE;
-  TPoint origin = ClientOrigin(*w);
-  point->X += origin.X;
-  point->Y += origin.Y;
-  return TRUE;
-}
-
-BOOL ScreenToClient(HWND hwnd, POINT* point) {
-  TWindow* w = FindWindowObject(hwnd);
-  if (!w || !point) return FALSE;
-  TPoint origin = ClientOrigin(*w);
-  point->X -= origin.X;
-  point->Y -= origin.Y;
-  return TRUE;
-}
-
-int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count) {
-  TPoint a, b;  // client origins on the screen; hwnd 0 is the screen itself
-  if (from) {
-    TWindow* w = FindWindowObject(from);
-    if (!w) return 0;
-    a = ClientOrigin(*w);
-  }
-  if (to) {
-    TWindow* w = FindWindowObject(to);
-    if (!w) return 0;
-    b = ClientOrigin(*w);
-  }
-  int dx = a.X - b.X, dy = a.Y - b.Y;
-  for (UINT i = 0; points && i < count; ++i) {
-    points[i].X += dx;
-    points[i].Y += dy;
-  }
-  return static_cast<int>(MAKELPARAM(dx, dy));
 }

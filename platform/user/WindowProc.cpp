@@ -24,8 +24,9 @@ void ReportPositionChange(HWND hwnd, const WINDOWPOS& pos) {
   TWindow* w = FindWindowObject(hwnd);
   if (!w) return;
   TRect client = w->ClientRect;
+  WPARAM kind = (w->Style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
   if (!(pos.flags & SWP_NOSIZE))
-    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+    SendMessage(hwnd, WM_SIZE, kind, MAKELPARAM(client.Width(), client.Height()));
   if (!(pos.flags & SWP_NOMOVE)) SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(client.Left, client.Top));
 }
 

@@ -35,6 +35,7 @@ struct TWindow {
   std::vector<HWND> Children;  // z-order, topmost first
   TRect Rect;        // outer rectangle in the parent's client coordinates (screen if top-level)
   TRect ClientRect;  // client rectangle in the same coordinates
+  TRect NormalRect;  // the outer rectangle to restore a minimized or maximized window to
   String Text;
   HINSTANCE Instance;
   LONG_PTR Id = 0;

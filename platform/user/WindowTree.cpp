@@ -67,6 +67,11 @@ HWND SetParent(HWND child, HWND newParent) {
   TWindow* w = FindWindowObject(child);
   if (!w) return HWND();
   if (newParent && !FindWindowObject(newParent)) return HWND();
+  // A window on its way out stays where its destruction will find it.
+  if (w->Destroying || (newParent && FindWindowObject(newParent)->Destroying)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return HWND();
+  }
   // A window cannot become a child of itself or of one of its descendants.
   for (HWND p = newParent; p; p = FindWindowObject(p)->Parent) {
     if (p == child) {

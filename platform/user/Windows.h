@@ -122,8 +122,12 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count);
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 BOOL BringWindowToTop(HWND hwnd);
-// Returns whether the window was visible before.
+// Returns whether the window was visible before. Minimizing sets WS_MINIMIZE; maximizing
+// sets WS_MAXIMIZE and fills the work area (a child: its parent's client area); restoring
+// (SW_RESTORE, SW_SHOWNORMAL) puts back the rectangle the window had before either.
 BOOL ShowWindow(HWND hwnd, int command);
+BOOL IsIconic(HWND hwnd);
+BOOL IsZoomed(HWND hwnd);
 // True when the window and all its parents have WS_VISIBLE.
 BOOL IsWindowVisible(HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable);  // returns whether it was disabled before

@@ -20,8 +20,17 @@ void DecodeBmpRle(const TByteReader& in, std::size_t at, TDib& dib) {
   auto checkRun = [&](std::int64_t count) {
     if (row >= dib.Height || x + count > dib.Width) in.Fail("run-length data runs past the image");
   };
+  const std::size_t stride = static_cast<std::size_t>(dib.Stride());
+  // Only called after checkRun, so the row and column are inside the image.
   auto put = [&](std::uint8_t index) {
-    dib.SetIndex(static_cast<int>(x), dib.Height - 1 - static_cast<int>(row), index);
+    std::uint8_t* line = dib.Bits.data() + static_cast<std::size_t>(dib.Height - 1 - row) * stride;
+    if (!nibbles) {
+      line[x] = index;
+    } else if (x & 1) {
+      line[x >> 1] = static_cast<std::uint8_t>((line[x >> 1] & 0xF0) | index);
+    } else {
+      line[x >> 1] = static_cast<std::uint8_t>((line[x >> 1] & 0x0F) | (index << 4));
+    }
     ++x;
   };
   for (;;) {

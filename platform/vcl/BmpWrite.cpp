@@ -28,19 +28,12 @@ std::vector<std::uint8_t> WriteBmp(const TDib& dib, bool rle) {
   std::vector<std::uint32_t> table = ColorTable(dib);
   std::uint32_t compression = rle ? (dib.BitCount == 4 ? BI_RLE4 : BI_RLE8)
                               : (dib.BitCount == 16 && dib.Rgb565) ? BI_BITFIELDS : BI_RGB;
-  std::vector<std::uint8_t> pixels;
-  if (rle) {
-    EncodeBmpRle(dib, pixels);
-  } else {
-    pixels.reserve(dib.Bits.size());
-    for (int y = dib.Height - 1; y >= 0; --y) {
-      const std::uint8_t* row = dib.ScanLine(y);
-      pixels.insert(pixels.end(), row, row + dib.Stride());
-    }
-  }
+  std::vector<std::uint8_t> pixels;  // run-length data; plain rows go straight to the file
+  if (rle) EncodeBmpRle(dib, pixels);
+  const std::size_t pixelBytes = rle ? pixels.size() : dib.Bits.size();
   std::uint32_t headerBytes = 14 + 40 + (compression == BI_BITFIELDS ? 12 : 0) +
                               static_cast<std::uint32_t>(table.size() * 4);
-  std::uint64_t fileSize = std::uint64_t(headerBytes) + pixels.size();
+  std::uint64_t fileSize = std::uint64_t(headerBytes) + pixelBytes;
   if (fileSize > 0xFFFFFFFFu) throw EInvalidGraphic("Bitmap is too large for a BMP file");
   std::vector<std::uint8_t> out;
   out.reserve(static_cast<std::size_t>(fileSize));
@@ -55,7 +48,7 @@ std::vector<std::uint8_t> WriteBmp(const TDib& dib, bool rle) {
   PutU16(out, 1);
   PutU16(out, static_cast<std::uint32_t>(dib.BitCount));
   PutU32(out, compression);
-  PutU32(out, static_cast<std::uint32_t>(pixels.size()));
+  PutU32(out, static_cast<std::uint32_t>(pixelBytes));
   PutU32(out, 3780);  // 96 dots per inch
   PutU32(out, 3780);
   std::size_t full = dib.BitCount <= 8 ? std::size_t(1) << dib.BitCount : 0;
@@ -67,6 +60,10 @@ std::vector<std::uint8_t> WriteBmp(const TDib& dib, bool rle) {
     PutU32(out, 0x001F);
   }
   for (std::uint32_t entry : table) PutU32(out, entry & 0x00FFFFFF);
-  out.insert(out.end(), pixels.begin(), pixels.end());
+  if (rle) {
+    out.insert(out.end(), pixels.begin(), pixels.end());
+  } else {
+    for (int y = dib.Height - 1; y >= 0; --y) out.insert(out.end(), dib.ScanLine(y), dib.ScanLine(y) + dib.Stride());
+  }
   return out;
 }

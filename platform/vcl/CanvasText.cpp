@@ -1,5 +1,4 @@
 // TCanvas text calls: output, clipped and formatted text, and measuring.
-#include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiText.h"
 #include "platform/vcl/Canvas.h"
 
@@ -46,8 +45,7 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, const String& text) {
 void TCanvas::TextRect(TRect& rect, const String& text, TTextFormat format) {
   Changing();
   RequiredState({csHandleValid, csFontValid, csBrushValid});
-  // The text goes over the background unless the caller cleared the brush.
-  if (Brush()->Style() == bsClear) SetBkMode(Handle(), TRANSPARENT);
+  // A solid brush fills the text cells (opaque background); a clear one leaves them.
   DrawTextW(Handle(), text, -1, &rect, DrawTextFlags(format));
   Changed();
 }

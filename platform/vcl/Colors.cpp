@@ -66,7 +66,9 @@ bool IdentToColor(const String& ident, TColor& color) {
 String ColorToString(TColor color) {
   String ident;
   if (ColorToIdent(color, ident)) return ident;
-  return "$" + IntToHex(color, 8);
+  String text = "$";
+  text += IntToHex(color, 8);
+  return text;
 }
 
 TColor StringToColor(const String& text) {

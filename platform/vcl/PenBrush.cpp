@@ -2,6 +2,7 @@
 #include "platform/vcl/PenBrush.h"
 
 #include "platform/base/PropertyInfo.h"
+#include "platform/base/Publisher.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vcl/Bitmap.h"
 

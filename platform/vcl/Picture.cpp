@@ -75,7 +75,9 @@ void TPicture::Assign(TPersistent* Source) {
 }
 
 void TPicture::AssignTo(TPersistent* Dest) {
-  if (FGraphic && dynamic_cast<TGraphic*>(Dest)) {
+  // Only a graphic of the destination's own kind is handed over; anything else is the
+  // standard conversion error ("Cannot assign a TPicture to a TBitmap.").
+  if (FGraphic && Dest && FGraphic->InheritsFrom(Dest->ClassType())) {
     Dest->Assign(FGraphic.get());
   } else {
     inherited::AssignTo(Dest);

@@ -46,6 +46,7 @@ class TPicture : public TPersistent {
   TProgressEvent OnProgress;
 
  protected:
+  // Into a graphic of the class of the picture's graphic (or a parent class).
   void AssignTo(TPersistent* Dest) override;
 
  private:

@@ -2,7 +2,7 @@
 #include "platform/vcl/Timer.h"
 
 #include "platform/base/Exceptions.h"
-#include "platform/base/PropertyInfo.h"
+#include "platform/base/Publisher.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/UtilityWindows.h"

@@ -1,6 +1,9 @@
 // The effect bitmap's storage, pixel access, registry entry and whole-bitmap operations.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "pack/image/FxTestPictures.h"
 #include "pack/image/QelFxBitmap.h"
 #include "pack/image/QelFxBitmapRegistry.h"
 #include "pack/image/QelFxHash.h"
@@ -8,12 +11,6 @@
 #include "platform/gdi/Gdi.h"
 
 namespace {
-
-// Pixel (x, y) := a value that names its place, so moves and flips show.
-void FillPattern(TQelFxBitmap& b) {
-  for (int y = 0; y < b.Height(); ++y)
-    for (int x = 0; x < b.Width(); ++x) b.SetPixel(x, y, 0xFF000000u | TQelFxColor(y << 8 | x));
-}
 
 TEST(QelFxBitmap, SetSizeTakesAbsoluteValuesAndIgnoresZeroAndSameSize) {
   TQelFxBitmap b;
@@ -225,6 +222,15 @@ TEST(QelFxBitmap, AssignOfAnUnknownPartnerRaisesTheAssignError) {
     EXPECT_EQ("Cannot assign a nil to a TQelFxBitmap.", e.Message());
   }
   EXPECT_EQ(1, a.Width());
+}
+
+TEST(QelFxBitmap, ClassReferenceCreatesAnEmptyBitmap) {
+  std::unique_ptr<TObject> made(TQelFxBitmap::StaticClass()->Create());
+  auto* b = dynamic_cast<TQelFxBitmap*>(made.get());
+  ASSERT_NE(nullptr, b);
+  EXPECT_TRUE(b->Empty());
+  EXPECT_FALSE(b->AlphaBlend() || b->Transparent() || b->NewFormat());
+  EXPECT_TRUE(b->Is<TPersistent>());
 }
 
 TEST(QelFxBitmap, ColorToFxColorSwapsRedAndBlueAndResolvesSystemColours) {

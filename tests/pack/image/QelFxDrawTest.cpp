@@ -4,18 +4,16 @@
 
 #include <vector>
 
+#include "pack/image/FxTestPictures.h"
 #include "pack/image/QelFxBitmap.h"
+#include "pack/image/QelFxBitmapRegistry.h"
+#include "pack/image/QelFxCpuFeatures.h"
 #include "pack/image/QelFxTransparentBlt.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Modules.h"
 
 namespace {
 
-// Pixel (x, y) := 0xFF00yyxx, so every pixel names where it came from.
-void FillPattern(TQelFxBitmap& b, TQelFxColor alpha = 0xFF000000) {
-  for (int y = 0; y < b.Height(); ++y)
-    for (int x = 0; x < b.Width(); ++x) b.SetPixel(x, y, alpha | TQelFxColor(y << 8 | x));
-}
 int SrcX(TQelFxColor c) { return int(c & 0xFF); }
 
 // A DC with a real bottom-up 32-bit DIB section selected; image row y is memory row H-1-y.
@@ -90,6 +88,24 @@ TEST(QelFxDraw, ScaledMapsTruncateOnBitmapsAndRoundOnPixelBlocks) {
     for (int x = 0; x < m.dstW; ++x) {
       EXPECT_EQ(m.truncated[x], SrcX(dst.GetPixel(x, 0))) << m.srcW << "->" << m.dstW << " at " << x;
       EXPECT_EQ(m.rounded[x], SrcX(block.At(x, 0))) << m.srcW << "->" << m.dstW << " at " << x;
+    }
+  }
+}
+
+TEST(QelFxDraw, ScaledMapsEndOnTheSourcesLastColumn) {
+  // Sizes whose single-precision factor rounds down (1/41, 1/47 ...) included.
+  TQelFxBitmap src, dst;
+  for (int sw : {2, 3, 7, 64}) {
+    src.SetSize(sw, 1);
+    FillPattern(src);
+    for (int dw = 2; dw <= 130; ++dw) {
+      dst.SetSize(dw, 1);
+      src.Draw(&dst, Rect(0, 0, dw, 1));
+      ASSERT_EQ(0, SrcX(dst.GetPixel(0, 0))) << sw << "->" << dw;
+      ASSERT_EQ(sw - 1, SrcX(dst.GetPixel(dw - 1, 0))) << sw << "->" << dw;
+      TBottomUpDC block(dw, 1);
+      src.Draw(block.DC, Rect(0, 0, dw, 1));
+      ASSERT_EQ(sw - 1, SrcX(block.At(dw - 1, 0))) << sw << "->" << dw;
     }
   }
 }
@@ -288,6 +304,24 @@ TEST(QelFxTransparentBlt, GetDCPixelMemoryDescribesDibSectionsOnly) {
   EXPECT_EQ(nullptr, GetDCPixelMemory(device.DC, w, h, bpp));
   EXPECT_EQ(0, w + h + bpp);
   EXPECT_EQ(nullptr, GetDCPixelMemory(HDC(), w, h, bpp));
+}
+
+TEST(QelFxImageUnit, StartUpFindsTheKeyedTransferAndInstallsTheChosenSet) {
+  SetModuleExportDisabled("msimg32.dll", "TransparentBlt", false);
+  InitFxImageUnit();
+  EXPECT_TRUE(FxHasPlatformTransparentBlt());
+  EXPECT_EQ(FxHasMMX(), FxMMXActive);
+  // The installed set's blend shows which one it is: packed gives alpha 191 here.
+  EXPECT_EQ(FxMMXActive ? 0xBF7F7F7Fu : 0xFF7F7F7Fu, FxBlendPixel(0x80FFFFFF, 0xFF000000));
+  {
+    TQelFxBitmap b;
+    b.SetSize(1, 1);
+    ASSERT_NE(nullptr, FxBitmapRegistry());
+  }
+  FinalizeFxImageUnit();
+  EXPECT_FALSE(FxHasPlatformTransparentBlt());
+  EXPECT_EQ(nullptr, FxBitmapRegistry());
+  InstallFxPixelRoutines(FxPixelRoutines(psPlain, piReference), false);
 }
 
 }  // namespace

@@ -1,19 +1,16 @@
 // Tile, TileClip, MergeDraw and DrawGraphic.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
+#include "pack/image/FxTestPictures.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/Exceptions.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vcl/Bitmap.h"
 
 namespace {
-
-void FillPattern(TQelFxBitmap& b, TQelFxColor alpha = 0xFF000000) {
-  for (int y = 0; y < b.Height(); ++y)
-    for (int x = 0; x < b.Width(); ++x) b.SetPixel(x, y, alpha | TQelFxColor(y << 8 | x));
-}
 
 TEST(QelFxTile, SevenBySevenOfAThreeByThreeTileCutsTheLastColumnAndRow) {
   TQelFxBitmap src, dst;
@@ -61,6 +58,26 @@ TEST(QelFxTile, EmptySourceOrDestinationDrawsNothing) {
   }
   src.Tile(&dst, Rect(4, 4, 0, 0), Rect(0, 0, 3, 3));
   for (int i = 0; i < 16; ++i) ASSERT_EQ(7u, dst.Bits()[i]);
+}
+
+TEST(QelFxTile, RectanglesAtTheIntegerLimitsDrawSafely) {
+  TQelFxBitmap src, dst;
+  src.SetSize(3, 3);
+  FillPattern(src);
+  dst.SetSize(4, 4);
+  dst.Clear(7);
+  const TRect all = Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+  src.Tile(&dst, all, Rect(0, 0, 3, 3));
+  src.Tile(&dst, Rect(0, 0, 4, 4), all);
+  src.Draw(&dst, all, Rect(0, 0, 3, 3));
+  src.Draw(dst.DC(), all, Rect(0, 0, 3, 3));
+  for (int i = 0; i < 16; ++i) ASSERT_EQ(7u, dst.Bits()[i]);  // spans too wide: nothing drawn
+  // Tiles running up to the largest coordinate end there without wrapping round.
+  src.Tile(&dst, Rect(INT32_MAX - 5, -1, INT32_MAX, 6), Rect(0, 0, 3, 3));
+  for (int i = 0; i < 16; ++i) ASSERT_EQ(7u, dst.Bits()[i]);
+  src.Tile(&dst, Rect(-1, -1, 5, 5), Rect(0, 0, 3, 3));
+  EXPECT_EQ(src.GetPixel(1, 1), dst.GetPixel(0, 0));
+  EXPECT_EQ(src.GetPixel(0, 0), dst.GetPixel(2, 2));
 }
 
 TEST(QelFxTile, TileClipDrawsOnlyTheWholeTilesThatMeetTheClip) {
@@ -124,29 +141,6 @@ TEST(QelFxMerge, NegativeSourceEdgesMoveTheDestinationAndOutsidePixelsAreSkipped
   dst.MergeDraw(&src, -10, 0, Rect(0, 0, 3, 3));  // wholly outside: nothing, no fault
   dst.MergeDraw(nullptr, 0, 0, Rect(0, 0, 3, 3));
 }
-
-// A platform graphic of one colour drawn over the rectangle it is given.
-class TSolidGraphic : public TGraphic {
- public:
-  TSolidGraphic(int w, int h, TColor c) : FW(w), FH(h), FColor(c) {}
-  int Width() const override { return FW; }
-  int Height() const override { return FH; }
-  void SetWidth(int v) override { FW = v; }
-  void SetHeight(int v) override { FH = v; }
-  bool Empty() const override { return FW == 0 || FH == 0; }
-  void LoadFromStream(TStream*) override {}
-  void SaveToStream(TStream*) override {}
-
- protected:
-  void Draw(TCanvas* ACanvas, const TRect& R) override {
-    ACanvas->Brush()->SetColor(FColor);
-    ACanvas->FillRect(R);
-  }
-
- private:
-  int FW, FH;
-  TColor FColor;
-};
 
 TEST(QelFxMerge, DrawGraphicKeepsPixelsUnderMagenta) {
   TQelFxBitmap b;

@@ -2,7 +2,7 @@
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/Component.h"
 #include "platform/base/Exceptions.h"
-#include "platform/base/PropertyInfo.h"
+#include "platform/base/Publisher.h"
 
 #include <gtest/gtest.h>
 

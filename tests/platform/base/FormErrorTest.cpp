@@ -3,6 +3,7 @@
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormReader.h"
+#include "platform/base/FormWriter.h"
 #include "tests/platform/base/FormSample.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,6 @@ const BadText Cases[] = {
     {"    Color = clPurple", Kind::Read, "Line 3: Invalid value for property Color: Integer or identifier expected"},
     {"    Scale = True", Kind::Read, "Line 3: Invalid value for property Scale: Number expected"},
     {"    Lines.Strings = 'a'", Kind::Read, "Line 3: Invalid value for Strings: list of strings expected"},
-    {"    Items = <\n    item\n    end>\n    Items = <>", Kind::Read, "Line 6: Collection Items is read twice"},
     {"    Items = <\n    item\n      Value = 'v'\n    end>", Kind::Read,
      "Line 5: Invalid value for property Value: Integer expected"},
     {"    Extra = (\n      1\n      'a')", Kind::Read, "Line 5: Integer expected"},
@@ -140,4 +140,27 @@ TEST(FormErrors, CreatingARootLeavesNothingBehindOnFailure) {
   } catch (const EClassNotFound& e) {
     EXPECT_EQ(e.Message(), "Line 1: Class TUnknownForm not found");
   }
+}
+
+namespace {
+// Lists itself as its own child.
+class TLoop : public TComponent {
+  SK_CLASS(TLoop, TComponent)
+ public:
+  using TComponent::TComponent;
+  void GetChildren(TGetChildProc Proc, TComponent*) override { Proc(this); }
+};
+SK_CLASS_IMPL(TLoop)
+}  // namespace
+
+TEST(FormErrors, WritingStopsAtTheNestingLimit) {
+  TLoop loop(nullptr);
+  loop.SetName("L");
+  try {
+    WriteComponentToText(&loop);
+    FAIL();
+  } catch (const EWriteError& e) {
+    EXPECT_EQ(e.Message(), "L nests deeper than 64 levels");
+  }
+  EXPECT_FALSE(loop.ComponentState().Contains(csWriting));
 }

@@ -29,7 +29,7 @@ SK_PUBLISH(TSampleRec) {
   p.Int("Time", &T::Time, &T::SetTime, 400);
   p.Int("Resolution", &T::Resolution, &T::SetResolution, 1);
   p.Enum("Rotation", &T::Rotation, &T::SetRotation, RotationNames, krNone);
-  p.Bool("Enabled", &T::Enabled, &T::SetEnabled, false);
+  p.Bool("Enabled", &T::FEnabled, &T::FEnabled, false);  // read and written as the field
   p.Float("Scale", &T::Scale, &T::SetScale, 1.0);
   p.Int("Color", &T::Color, &T::SetColor, clBtnFace).Idents(ColorIdents);
   p.Set("Anchors", &T::Anchors, &T::SetAnchors, AnchorNames, TAnchors{akLeft, akTop});

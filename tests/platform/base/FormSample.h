@@ -9,7 +9,7 @@
 #include "platform/base/Collection.h"
 #include "platform/base/Component.h"
 #include "platform/base/Events.h"
-#include "platform/base/PropertyInfo.h"
+#include "platform/base/Publisher.h"
 #include "platform/base/StringList.h"
 
 namespace form_sample {

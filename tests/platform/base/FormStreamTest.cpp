@@ -238,6 +238,19 @@ TEST_F(FormStream, AFormReadsItsAncestorsTextThenItsOwnAsOneLoad) {
   EXPECT_FALSE(InitInheritedComponent(&plain, TSampleForm::StaticClass()));
 }
 
+TEST_F(FormStream, ACollectionReadAgainDropsTheReferencesOfItsFormerItems) {
+  TSampleForm form(nullptr);
+  ReadComponentFromText(
+      "object F: TSampleForm\n  object A: TSampleRec\n"
+      "    Items = <\n      item\n        Link = Missing\n      end>\n"
+      "    Items = <\n      item\n        Link = A\n      end\n      item\n      end>\n"
+      "  end\nend\n",
+      &form);
+  auto* a = static_cast<TSampleRec*>(form.FindComponent("A"));
+  ASSERT_EQ(a->Items()->Count(), 2);
+  EXPECT_EQ(static_cast<TSampleItem*>(a->Items()->Items(0))->Link(), a);
+}
+
 TEST(Event, CopiesAndBindingsCompareEqual) {
   TNotifyEvent a = [](TObject*) {};
   TNotifyEvent copy = a;

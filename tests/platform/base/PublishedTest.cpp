@@ -1,6 +1,6 @@
 // Published property tables: order along the class chain, republished entries, stored tests.
 #include "platform/base/FormWriter.h"
-#include "platform/base/PropertyInfo.h"
+#include "platform/base/Publisher.h"
 #include "tests/platform/base/FormSample.h"
 
 #include <gtest/gtest.h>

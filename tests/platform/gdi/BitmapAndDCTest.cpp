@@ -43,6 +43,11 @@ TEST(DibSection, BadHeadersFail) {
   EXPECT_FALSE(with([](BITMAPINFOHEADER& h) { h.biCompression = BI_RLE8; }));
   EXPECT_FALSE(with([](BITMAPINFOHEADER& h) { h.biSize = 12; }));
   EXPECT_FALSE(with([](BITMAPINFOHEADER& h) { h.biWidth = 100000, h.biHeight = 100000; }));
+  EXPECT_FALSE(with([](BITMAPINFOHEADER& h) { h.biWidth = 0x7FFFFFFF, h.biHeight = 1; }));
+  EXPECT_FALSE(with([](BITMAPINFOHEADER& h) { h.biWidth = 1, h.biHeight = -0x7FFFFFFF - 1; }));
+  EXPECT_FALSE(CreateBitmap(0x7FFFFFFF, 1, 1, 32, nullptr));
+  EXPECT_FALSE(CreateBitmap(0x40000000, 0x40000000, 1, 1, nullptr));
+  EXPECT_FALSE(CreateCompatibleBitmap(0, 100000, 100000));
   EXPECT_EQ(bits, nullptr);
   EXPECT_FALSE(CreateDIBSection(0, nullptr, DIB_RGB_COLORS, &bits, nullptr, 0));
 }

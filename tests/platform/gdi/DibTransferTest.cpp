@@ -88,3 +88,28 @@ TEST(DibTransfer, EightBitSectionDrawsThroughItsColourTable) {
   SetPixel(eight.DC, 1, 0, RGB(58, 52, 41));  // nearest entry: 1
   EXPECT_EQ(eight.Bits[eight.Stride + 1], 1);
 }
+
+TEST(DibTransfer, ScanRangesCountFromTheBottomOfBottomUpLayouts) {
+  TDibDC d(1, 3);  // image rows 0, 1, 2 hold 10, 20, 30
+  for (int y = 0; y < 3; ++y) d.At(0, y) = DWORD((y + 1) * 10);
+  BITMAPINFO256 up = Info(1, 3, 32), down = Info(1, -3, 32);
+  DWORD line = 0;
+  // Bottom-up: scan line 0 is image row 2.
+  ASSERT_EQ(GetDIBits(d.DC, d.Bitmap, 0, 1, &line, AsInfo(up), DIB_RGB_COLORS), 1);
+  EXPECT_EQ(line, 30u);
+  ASSERT_EQ(GetDIBits(d.DC, d.Bitmap, 2, 1, &line, AsInfo(up), DIB_RGB_COLORS), 1);
+  EXPECT_EQ(line, 10u);
+  ASSERT_EQ(GetDIBits(d.DC, d.Bitmap, 0, 1, &line, AsInfo(down), DIB_RGB_COLORS), 1);
+  EXPECT_EQ(line, 10u);
+  EXPECT_EQ(GetDIBits(d.DC, d.Bitmap, 3, 1, &line, AsInfo(up), DIB_RGB_COLORS), 0);  // past the end
+  DWORD replacement = 99;
+  ASSERT_EQ(SetDIBits(d.DC, d.Bitmap, 1, 1, &replacement, AsInfo(up), DIB_RGB_COLORS), 1);
+  EXPECT_EQ(d.At(0, 1), 99u);
+  // SetDIBitsToDevice with a band: scan lines 1..2 of a bottom-up image are image rows 1 and 0.
+  DWORD band[2] = {7, 8};
+  TDibDC target(1, 3);
+  ASSERT_EQ(SetDIBitsToDevice(target.DC, 0, 0, 1, 3, 0, 0, 1, 2, band, AsInfo(up), DIB_RGB_COLORS), 2);
+  EXPECT_EQ(target.At(0, 0), 8u);
+  EXPECT_EQ(target.At(0, 1), 7u);
+  EXPECT_EQ(target.At(0, 2), 0u);
+}

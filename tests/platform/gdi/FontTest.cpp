@@ -127,3 +127,24 @@ TEST(FontInstance, UnusedInstancesAreDroppedWhenTheCacheIsFull) {
   EXPECT_TRUE(dropped.expired());
   EXPECT_EQ(AcquireFontInstance(Font("Arial", -9)), kept);  // still in use: still shared
 }
+
+TEST(FontInstance, NoKerningNoLigatures) {
+  // Classic widths add up: "AV" (a kerning pair) is as wide as its letters, "fi" stays two glyphs.
+  auto font = AcquireFontInstance(Font("Times New Roman", -24));
+  EXPECT_EQ(font->Width(U"AV"), font->Width(U"A") + font->Width(U"V"));
+  EXPECT_EQ(font->Width(U"To"), font->Width(U"T") + font->Width(U"o"));
+  std::vector<TPlacedGlyph> glyphs;
+  font->Shape(U"fi", glyphs);
+  EXPECT_EQ(glyphs.size(), 2u);
+}
+
+TEST(FontInstance, AverageWidthOfFixedAndProportionalFaces) {
+  auto mono = AcquireFontInstance(Font("Courier New", -13));
+  EXPECT_EQ(mono->Metrics().tmAveCharWidth, mono->Width(U"x"));
+  EXPECT_EQ(mono->Metrics().tmMaxCharWidth, mono->Width(U"W"));
+  EXPECT_EQ(mono->Metrics().tmPitchAndFamily & 0xF0, FF_MODERN);
+  // For a proportional face the average lies between the narrow and the wide letters.
+  auto sans = AcquireFontInstance(Font("Arial", -24));
+  EXPECT_GT(sans->Metrics().tmAveCharWidth, sans->Width(U"i"));
+  EXPECT_LT(sans->Metrics().tmAveCharWidth, sans->Width(U"m"));
+}

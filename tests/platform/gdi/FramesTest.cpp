@@ -2,6 +2,8 @@
 // brushes.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/gdi/GdiFrames.h"
 #include "platform/gdi/SysColors.h"
 #include "tests/platform/gdi/GdiFixture.h"
@@ -270,4 +272,46 @@ TEST(DrawCaptionBar, GradientAndText) {
   EXPECT_EQ(i.CountOf(Sys(COLOR_INACTIVECAPTIONTEXT), CaptionIconCell(r)), 0);  // room for the icon
   EXPECT_GT(i.CountOf(Sys(COLOR_INACTIVECAPTIONTEXT), {20, 0, 100, 18}), 10);
   EXPECT_FALSE(DrawCaptionBar(HDC(), &r, "x", 0));
+}
+
+TEST(DrawFrameControl, MenuMarksAreMasks) {
+  for (UINT part : {DFCS_MENUCHECK, DFCS_MENUBULLET, DFCS_MENUARROW}) {
+    TFrameDC d(16, 16);
+    RECT r{0, 0, 16, 16};
+    ASSERT_TRUE(DrawFrameControl(d.DC, &r, DFC_MENU, part));
+    const int black = d.CountOf(0x000000, r), white = d.CountOf(0xFFFFFF, r);
+    EXPECT_GE(black, 12) << part;
+    EXPECT_EQ(black + white, 256) << part;  // nothing but the two mask colours
+    EXPECT_EQ(d.At(0, 0), 0x00FFFFFFu);
+  }
+  TFrameDC d(16, 16);
+  RECT r{0, 0, 16, 16};
+  EXPECT_FALSE(DrawFrameControl(d.DC, &r, DFC_MENU, 3));
+}
+
+TEST(Frames, HugeRectanglesStayCheapAndSafe) {
+  // Every routine on a rectangle far larger than the surface: only the visible part is worked.
+  const int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();
+  TFrameDC d(20, 20);
+  const struct { UINT type, state; } controls[] = {
+      {DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_CHECKED}, {DFC_BUTTON, DFCS_CHECKED | DFCS_BUTTON3STATE},
+      {DFC_BUTTON, DFCS_BUTTONRADIO | DFCS_CHECKED}, {DFC_CAPTION, DFCS_CAPTIONHELP},
+      {DFC_SCROLL, DFCS_SCROLLUP}, {DFC_SCROLL, DFCS_SCROLLSIZEGRIP}, {DFC_MENU, DFCS_MENUCHECK},
+  };
+  for (const auto& c : controls) {
+    RECT r{small, small, big, big};
+    EXPECT_TRUE(DrawFrameControl(d.DC, &r, c.type, c.state | DFCS_ADJUSTRECT));
+  }
+  RECT edge{small, small, big, big};
+  EXPECT_TRUE(DrawEdge(d.DC, &edge, EDGE_RAISED, BF_RECT | BF_MIDDLE | BF_ADJUST));
+  EXPECT_EQ(d.At(5, 5), Sys(COLOR_BTNFACE));  // the rings lie far outside: only the middle shows
+  EXPECT_LT(edge.Left, -1000000);
+  RECT diag{small, small, big, big};
+  EXPECT_TRUE(DrawEdge(d.DC, &diag, EDGE_SUNKEN, BF_DIAGONAL_ENDTOPRIGHT));
+  RECT r{small, 0, big, 18};
+  EXPECT_TRUE(DrawCaptionBar(d.DC, &r, "Caption", DC_ACTIVE | DC_GRADIENT));
+  // The visible columns sit in the middle of the gradient.
+  const DWORD mid = d.At(10, 10);
+  EXPECT_GT((mid >> 16) & 0xFF, GetRValue(GetSysColor(COLOR_ACTIVECAPTION)));
+  EXPECT_LT((mid >> 16) & 0xFF, GetRValue(GetSysColor(COLOR_GRADIENTACTIVECAPTION)));
 }

@@ -38,6 +38,14 @@ TEST(Region, CombineModesReportTheKindOfTheResult) {
     EXPECT_EQ(box, c.box) << c.mode;
   }
   EXPECT_EQ(CombineRgn(r, a, b, 99), ERROR);
+  // The destination may be either source.
+  HRGN b2 = CreateRectRgn(20, 0, 30, 10);
+  EXPECT_EQ(CombineRgn(b2, a, b2, RGN_OR), COMPLEXREGION);
+  EXPECT_TRUE(PtInRegion(b2, 0, 0));
+  EXPECT_TRUE(PtInRegion(b2, 25, 5));
+  EXPECT_EQ(CombineRgn(b2, b2, a, RGN_DIFF), SIMPLEREGION);
+  EXPECT_FALSE(PtInRegion(b2, 0, 0));
+  DeleteObject(b2);
   EXPECT_EQ(CombineRgn(r, a, HRGN(0x12345u), RGN_OR), ERROR);
   CombineRgn(r, a, b, RGN_XOR);
   EXPECT_TRUE(PtInRegion(r, 0, 0));
@@ -62,7 +70,14 @@ TEST(Region, RectangleListsAreBandedAndRoundTrip) {
   HRGN copy = ExtCreateRegion(nullptr, size, reinterpret_cast<RGNDATA*>(buffer.data()));
   EXPECT_TRUE(EqualRgn(a, copy));
   // A count that claims more rectangles than the buffer holds is refused.
-  reinterpret_cast<RGNDATA*>(buffer.data())->rdh.nCount = 1000;
+  auto* header = &reinterpret_cast<RGNDATA*>(buffer.data())->rdh;
+  header->nCount = 1000;
+  EXPECT_FALSE(ExtCreateRegion(nullptr, size, reinterpret_cast<RGNDATA*>(buffer.data())));
+  header->nCount = 3;
+  header->dwSize = size + 64;  // a header larger than the data
+  EXPECT_FALSE(ExtCreateRegion(nullptr, size, reinterpret_cast<RGNDATA*>(buffer.data())));
+  header->dwSize = sizeof(RGNDATAHEADER);
+  header->iType = 2;
   EXPECT_FALSE(ExtCreateRegion(nullptr, size, reinterpret_cast<RGNDATA*>(buffer.data())));
   OffsetRgn(copy, 100, 0);
   EXPECT_FALSE(EqualRgn(a, copy));

@@ -175,3 +175,52 @@ TEST(Shapes, PolygonFillsItsInterior) {
   EXPECT_EQ(Row(d, 4, 0x00FFFFFF), ".####...");
   EXPECT_EQ(Row(d, 5, 0x00FFFFFF), "........");
 }
+
+TEST(Shapes, HatchBackgroundFollowsTheBackgroundMode) {
+  TDibDC d(8, 8);
+  d.Fill(0x00123456);
+  HBRUSH hatch = CreateHatchBrush(HS_VERTICAL, RGB(255, 0, 0));
+  RECT r{0, 0, 8, 8};
+  SetBkMode(d.DC, TRANSPARENT);
+  FillRect(d.DC, &r, hatch);
+  EXPECT_EQ(Row(d, 3, 0x00FF0000), "....#...");
+  EXPECT_EQ(Row(d, 3, 0x00123456), "####.###");
+  SetBkMode(d.DC, OPAQUE);
+  SetBkColor(d.DC, RGB(0, 0, 255));
+  FillRect(d.DC, &r, hatch);
+  EXPECT_EQ(Row(d, 3, 0x000000FF), "####.###");
+  DeleteObject(hatch);
+}
+
+TEST(Shapes, PaintRgnUsesTheBrushAndBinaryOperationAndInvertRgnInverts) {
+  TDibDC d(4, 1);
+  d.Fill(0x000000FF);
+  HRGN rgn = CreateRectRgn(1, 0, 3, 1);
+  HBRUSH brush = CreateSolidBrush(RGB(0, 255, 0));
+  HGDIOBJ old = SelectObject(d.DC, brush);
+  SetROP2(d.DC, R2_MERGEPEN);  // pen OR destination
+  ASSERT_TRUE(PaintRgn(d.DC, rgn));
+  EXPECT_EQ(Row(d, 0, 0x0000FFFF), ".##.");
+  ASSERT_TRUE(InvertRgn(d.DC, rgn));
+  EXPECT_EQ(Row(d, 0, 0x00FF0000), ".##.");
+  SetWindowOrgEx(d.DC, 1, 0, nullptr);  // region coordinates are logical
+  ASSERT_TRUE(InvertRgn(d.DC, rgn));
+  EXPECT_EQ(Row(d, 0, 0x00FFFF00), "#...");  // device pixels 0 and 1
+  EXPECT_EQ(Row(d, 0, 0x0000FFFF), ".#..");
+  SelectObject(d.DC, old);
+  DeleteObject(brush);
+  DeleteObject(rgn);
+}
+
+TEST(Shapes, RoundRectCutsItsCornersSymmetrically) {
+  TDibDC d(10, 8);
+  SelectObject(d.DC, GetStockObject(WHITE_PEN));
+  SelectObject(d.DC, GetStockObject(WHITE_BRUSH));
+  RoundRect(d.DC, 0, 0, 10, 8, 4, 4);
+  EXPECT_EQ(d.At(0, 0), 0u);
+  EXPECT_EQ(d.At(9, 7), 0u);
+  EXPECT_EQ(d.At(5, 0), 0x00FFFFFFu);
+  EXPECT_EQ(d.At(0, 4), 0x00FFFFFFu);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(d.At(x, y), d.At(9 - x, 7 - y)) << x << "," << y;
+}

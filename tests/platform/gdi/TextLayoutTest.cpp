@@ -120,7 +120,7 @@ TEST(TextLayout, MnemonicPrefixes) {
     EXPECT_EQ(r.Mnemonics.size(), c.marks);
   }
   const TTextLayout only = Lay(U"&File", DT_SINGLELINE | DT_PREFIXONLY);
-  EXPECT_FALSE(only.DrawText);
+  EXPECT_FALSE(only.ShowText);
   EXPECT_EQ(only.Mnemonics.size(), 1u);
 }
 
@@ -150,4 +150,16 @@ TEST(TextLayout, EmptyTextAndExternalLeading) {
   EXPECT_TRUE(e.Runs.empty());
   EXPECT_EQ(e.Bounds, Rect(10, 20, 10, 20));
   EXPECT_EQ(Lay(U"a\nb", DT_EXTERNALLEADING).Height, 24);
+}
+
+TEST(TextLayout, VeryLongTextStaysLinearAndInRange) {
+  // 200 000 characters on one line, cut with an ellipsis and measured with huge advances: widths
+  // saturate instead of overflowing, and the work stays proportional to the text.
+  const std::u32string text(200000, U'w');
+  const TTextLayout l = Lay(text, DT_SINGLELINE | DT_END_ELLIPSIS, {0, 0, 40, 10});
+  EXPECT_EQ(l.Text, U"www...");
+  TTextMeasurer wide = Fixed();
+  wide.Advances = [](std::u32string_view t, std::vector<int>& out) { out.assign(t.size(), 5000); };
+  const TTextLayout w = LayoutText(text, DT_SINGLELINE | DT_CALCRECT, {0, 0, 10, 10}, wide);
+  EXPECT_EQ(w.Bounds.Right, 1 << 28);  // 10^9 pixels saturate
 }

@@ -1,72 +1,10 @@
 // Text on device contexts: colours and alpha, background modes, clipping, origins, alignment,
-// underlines, DrawTextW layout with a real font, and indexed surfaces.
+// underline and strike-out, fonts and measuring, and 24-bit, indexed and monochrome surfaces.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <limits>
 
-#include "platform/gdi/GdiText.h"
-#include "tests/platform/gdi/GdiFixture.h"
-
-namespace {
-
-constexpr DWORD kGround = 0xFF00FF00;  // opaque green: any text write shows by its alpha
-
-struct TInk {
-  TRect Box;  // bounding box of the changed pixels (empty: none)
-  int Count = 0;
-};
-
-TInk InkOf(TDibDC& d, DWORD ground = kGround) {
-  TInk ink;
-  ink.Box = {d.Width, d.Height, 0, 0};
-  for (int y = 0; y < d.Height; ++y)
-    for (int x = 0; x < d.Width; ++x)
-      if (d.At(x, y) != ground) {
-        ++ink.Count;
-        ink.Box = {std::min(ink.Box.Left, x), std::min(ink.Box.Top, y), std::max(ink.Box.Right, x + 1),
-                   std::max(ink.Box.Bottom, y + 1)};
-      }
-  if (ink.Count == 0) ink.Box = {};
-  return ink;
-}
-
-HFONT MakeFont(LONG height, bool underline = false, const char* face = "Arial") {
-  LOGFONT lf;
-  lf.lfHeight = height;
-  lf.lfWeight = FW_NORMAL;
-  lf.lfUnderline = underline;
-  SetLogFontFace(lf, face);
-  return CreateFontIndirect(&lf);
-}
-
-// A DC on a green 32-bit picture with an Arial font selected and transparent black text.
-struct TTextDC : TDibDC {
-  HFONT Font;
-  HGDIOBJ OldFont;
-  explicit TTextDC(int w = 200, int h = 80, LONG height = -16, bool underline = false)
-      : TDibDC(w, h), Font(MakeFont(height, underline)) {
-    Fill(kGround);
-    OldFont = SelectObject(DC, Font);
-    SetBkMode(DC, TRANSPARENT);
-    SetTextColor(DC, 0x000000);
-  }
-  ~TTextDC() {
-    SelectObject(DC, OldFont);
-    DeleteObject(Font);
-  }
-  TSize Extent(const String& s) {
-    SIZE size;
-    EXPECT_TRUE(GetTextExtentPoint32(DC, s, -1, &size));
-    return size;
-  }
-  TEXTMETRIC Metrics() {
-    TEXTMETRIC tm;
-    EXPECT_TRUE(GetTextMetrics(DC, &tm));
-    return tm;
-  }
-};
-
-}  // namespace
+#include "tests/platform/gdi/TextFixture.h"
 
 TEST(TextOut, InkInTextColourWithAlphaZeroInsideTheCell) {
   TTextDC d;
@@ -150,20 +88,37 @@ TEST(TextOut, OriginsAndAlignment) {
   }
 }
 
-TEST(TextOut, UnderlineSpansTheAdvance) {
+TEST(TextOut, UnderlineAndStrikeOutSpanTheAdvance) {
+  // A row solid in the text colour across the advance, within the rows [from, to).
+  const auto solidRow = [](TTextDC& d, int from, int to, int width) {
+    for (int y = from; y < to; ++y) {
+      bool solid = true;
+      for (int x = 10; x < 10 + width; ++x) solid = solid && d.At(x, y) == 0;
+      if (solid) return true;
+    }
+    return false;
+  };
   TTextDC d(200, 80, -16, true);
   TextOut(d.DC, 10, 10, "ooo");
   const TSize ext = d.Extent("ooo");
   const TEXTMETRIC tm = d.Metrics();
   EXPECT_EQ(tm.tmUnderlined, 1);
-  // Some row below the baseline is solid text colour across the advance.
-  bool found = false;
-  for (int y = 10 + tm.tmAscent; y < 10 + tm.tmHeight && !found; ++y) {
-    bool solid = true;
-    for (int x = 10; x < 10 + ext.cx; ++x) solid = solid && d.At(x, y) == 0;
-    found = solid;
-  }
-  EXPECT_TRUE(found);
+  EXPECT_TRUE(solidRow(d, 10 + tm.tmAscent, 10 + tm.tmHeight, ext.cx));  // below the baseline
+  EXPECT_FALSE(solidRow(d, 10, 10 + tm.tmAscent, ext.cx));
+
+  TTextDC s;
+  LOGFONT lf;
+  lf.lfHeight = -16;
+  lf.lfStrikeOut = 1;
+  SetLogFontFace(lf, "Arial");
+  HFONT struck = CreateFontIndirect(&lf);
+  SelectObject(s.DC, struck);
+  TextOut(s.DC, 10, 10, "   ");  // spaces: the line is the only ink
+  const int spaces = s.Extent("   ").cx;
+  EXPECT_TRUE(solidRow(s, 10, 10 + tm.tmAscent, spaces));  // above the baseline
+  EXPECT_FALSE(solidRow(s, 10 + tm.tmAscent, 10 + tm.tmHeight, spaces));
+  SelectObject(s.DC, s.Font);
+  DeleteObject(struck);
 }
 
 TEST(TextOut, IndexedSurfacesTakePaletteColours) {
@@ -251,85 +206,6 @@ TEST(TextMeasure, ExtentsCountCodePoints) {
   EXPECT_EQ(d.Extent("x").cy, d.Metrics().tmHeight);
 }
 
-TEST(DrawTextW, CalcRectMeasuresWithoutDrawing) {
-  TTextDC d;
-  RECT r{5, 5, 6, 6};
-  const int h = DrawTextW(d.DC, "Some text", -1, &r, DT_SINGLELINE | DT_CALCRECT);
-  EXPECT_EQ(InkOf(d).Count, 0);
-  EXPECT_EQ(h, d.Metrics().tmHeight);
-  EXPECT_EQ(r, Bounds(5, 5, d.Extent("Some text").cx, h));
-
-  const String paragraph =
-      "The quick brown fox jumps over the lazy dog while the five boxing wizards jump quickly "
-      "and a wizard's job is to vex chumps quickly in fog.";
-  RECT wrap{0, 0, 120, 0};
-  const int wrapped = DrawTextW(d.DC, paragraph, -1, &wrap, DT_WORDBREAK | DT_CALCRECT);
-  const int line = d.Metrics().tmHeight;
-  EXPECT_GE(wrapped / line, 4);
-  EXPECT_EQ(wrapped % line, 0);
-  EXPECT_EQ(wrap.Bottom, wrapped);
-  EXPECT_LE(wrap.Right, 120);
-  EXPECT_GT(wrap.Right, 80);
-  RECT wide{0, 0, 2000, 0};
-  EXPECT_EQ(DrawTextW(d.DC, paragraph, -1, &wide, DT_WORDBREAK | DT_CALCRECT), line);
-}
-
-TEST(DrawTextW, CentringPutsTheInkInTheMiddle) {
-  TTextDC d(200, 80, -20);
-  RECT r{20, 10, 180, 70};
-  DrawTextW(d.DC, "Centre", -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-  const TRect ink = InkOf(d).Box;
-  EXPECT_NEAR((ink.Left + ink.Right) / 2.0, 100, 2.0);
-  EXPECT_NEAR((ink.Top + ink.Bottom) / 2.0, 40, 4.0);  // cap height sits above the cell's middle
-}
-
-TEST(DrawTextW, ClipsToTheRectangleUnlessNoClip) {
-  TTextDC d;
-  RECT r{10, 10, 40, 30};
-  DrawTextW(d.DC, "A long line of text", -1, &r, DT_SINGLELINE);
-  EXPECT_LE(InkOf(d).Box.Right, 40);
-  TTextDC e;
-  DrawTextW(e.DC, "A long line of text", -1, &r, DT_SINGLELINE | DT_NOCLIP);
-  EXPECT_GT(InkOf(e).Box.Right, 60);
-}
-
-TEST(DrawTextW, MnemonicUnderlinesTheMarkedCharacter) {
-  TTextDC plain, marked;
-  RECT r{10, 10, 190, 70};
-  DrawTextW(plain.DC, "ABC", -1, &r, DT_SINGLELINE | DT_NOPREFIX);
-  DrawTextW(marked.DC, "A&BC", -1, &r, DT_SINGLELINE);
-  // The two differ only by the underline under "B".
-  TRect diff = {1000, 1000, -1, -1};
-  for (int y = 0; y < plain.Height; ++y)
-    for (int x = 0; x < plain.Width; ++x)
-      if (plain.At(x, y) != marked.At(x, y)) {
-        diff = {std::min(diff.Left, x), std::min(diff.Top, y), std::max(diff.Right, x + 1),
-                std::max(diff.Bottom, y + 1)};
-        EXPECT_EQ(marked.At(x, y), 0u);
-      }
-  const int a = plain.Extent("A").cx, ab = plain.Extent("AB").cx;
-  EXPECT_EQ(diff.Left, 10 + a);
-  EXPECT_EQ(diff.Right, 10 + ab);
-  EXPECT_GE(diff.Top, 10 + plain.Metrics().tmAscent);
-  EXPECT_LE(diff.Height(), 2);
-
-  // "&&" draws one ampersand and no underline.
-  TTextDC lit, amp;
-  DrawTextW(lit.DC, "A&&B", -1, &r, DT_SINGLELINE);
-  DrawTextW(amp.DC, "A&B", -1, &r, DT_SINGLELINE | DT_NOPREFIX);
-  EXPECT_EQ(std::memcmp(lit.Bits, amp.Bits, std::size_t(lit.Stride) * lit.Height), 0);
-}
-
-TEST(DrawTextW, LinesStackByCellHeight) {
-  TTextDC d(200, 120);
-  RECT r{0, 0, 200, 120};
-  const int h = DrawTextW(d.DC, "one\r\ntwo\nthree", -1, &r, DT_LEFT);
-  EXPECT_EQ(h, 3 * d.Metrics().tmHeight);
-  const TRect ink = InkOf(d).Box;
-  EXPECT_GT(ink.Bottom, 2 * d.Metrics().tmHeight);
-  EXPECT_LE(ink.Bottom, h);
-}
-
 TEST(TextOut, ExplicitAdvancesAndCurrentPosition) {
   TTextDC d;
   const int dx[] = {30, 30, 30};
@@ -337,6 +213,9 @@ TEST(TextOut, ExplicitAdvancesAndCurrentPosition) {
   const TRect spread = InkOf(d).Box;
   EXPECT_GE(spread.Width(), 60);  // three stems 30 pixels apart
   EXPECT_LE(spread.Width(), 66);
+
+  const int wild[] = {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 5};
+  EXPECT_TRUE(ExtTextOut(d.DC, 10, 10, 0, nullptr, "abc", -1, wild));  // no overflow
 
   TTextDC c;
   SetTextAlign(c.DC, TA_UPDATECP);
@@ -385,4 +264,59 @@ TEST(TextOut, TwentyFourBitAndMonochromeSurfaces) {
   DeleteObject(bits);
   DeleteDC(mono);
   DeleteObject(font);
+}
+
+TEST(TextOut, ExtremeCoordinatesDrawNothingAndDoNotOverflow) {
+  TTextDC d;
+  const int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();
+  EXPECT_TRUE(TextOut(d.DC, big, big, "Far away"));
+  EXPECT_TRUE(TextOut(d.DC, small, small, "Far away"));
+  SetTextAlign(d.DC, TA_RIGHT | TA_BOTTOM);
+  EXPECT_TRUE(TextOut(d.DC, small, small, "Far away"));
+  RECT huge{small, small, big, big};
+  SetBkMode(d.DC, OPAQUE);
+  EXPECT_TRUE(ExtTextOut(d.DC, big, 0, ETO_OPAQUE | ETO_CLIPPED, &huge, "x"));
+  SetBkMode(d.DC, TRANSPARENT);
+  RECT wide{small, small, big, big};
+  EXPECT_GE(DrawTextW(d.DC, "Wrapped words in a huge box", -1, &wide, DT_WORDBREAK | DT_CENTER), 0);
+  RECT far{big - 10, big - 10, big, big};
+  DrawTextW(d.DC, "x", -1, &far, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+}
+
+TEST(TextMeasure, ExtentExGivesCaretPositionsAndTheFit) {
+  TTextDC d;
+  int dx[5] = {};
+  int fit = -1;
+  SIZE size;
+  ASSERT_TRUE(GetTextExtentExPoint(d.DC, "Hello", -1, d.Extent("Hel").cx, &fit, dx, &size));
+  EXPECT_EQ(fit, 3);
+  EXPECT_EQ(dx[0], d.Extent("H").cx);
+  EXPECT_EQ(dx[2], d.Extent("Hel").cx);
+  EXPECT_EQ(dx[4], size.cx);
+  EXPECT_EQ(size.cx, d.Extent("Hello").cx);
+  ASSERT_TRUE(GetTextExtentExPoint(d.DC, "Hello", -1, 0, &fit, nullptr, nullptr));
+  EXPECT_EQ(fit, 0);
+  EXPECT_FALSE(GetTextExtentExPoint(HDC(), "x", -1, 0, &fit, nullptr, &size));
+}
+
+TEST(TextOut, NonAntialiasedQualityWritesOnlyTheTextColour) {
+  TTextDC d;
+  LOGFONT lf;
+  lf.lfHeight = -16;
+  lf.lfQuality = NONANTIALIASED_QUALITY;
+  SetLogFontFace(lf, "Arial");
+  HFONT crisp = CreateFontIndirect(&lf);
+  SelectObject(d.DC, crisp);
+  SetTextColor(d.DC, 0xFF00FF);
+  TextOut(d.DC, 5, 5, "Crisp");
+  int ink = 0;
+  for (int y = 0; y < d.Height; ++y)
+    for (int x = 0; x < d.Width; ++x) {
+      if (d.At(x, y) == kGround) continue;
+      EXPECT_EQ(d.At(x, y), 0x00FF00FFu);
+      ++ink;
+    }
+  EXPECT_GT(ink, 40);
+  SelectObject(d.DC, d.Font);
+  DeleteObject(crisp);
 }

@@ -30,6 +30,7 @@ TEST_F(VirtualClockTest, StandsStillUntilStepped) {
 
 TEST_F(VirtualClockTest, SwitchingKeepsTimeMonotonic) {
   AdvanceVirtualClock(-5);  // ignored: time never runs backwards
+  AdvanceVirtualClock(3600 * 1000);  // an hour ahead of the real clock
   std::int64_t before = ClockNowNs();
   SetVirtualClock(false);
   EXPECT_GE(ClockNowNs(), before);

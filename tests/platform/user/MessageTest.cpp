@@ -5,6 +5,7 @@
 #include "TestWindows.h"
 #include "platform/base/Exceptions.h"
 #include "platform/kernel/Clock.h"
+#include "platform/kernel/LastError.h"
 #include "platform/user/EventSource.h"
 #include "platform/user/Timers.h"
 #include "platform/user/UtilityWindows.h"
@@ -74,6 +75,15 @@ TEST_F(Messages, PostedMessagesKeepTheirOrderAndFilters) {
   EXPECT_EQ(GetMessage(&msg, b, 0, 0), -1);
   EXPECT_FALSE(PeekMessage(&msg, b, 0, 0, PM_REMOVE));
   EXPECT_FALSE(PeekMessage(nullptr, HWND(), 0, 0, PM_REMOVE));
+}
+
+TEST_F(Messages, ARunawayPosterIsStopped) {
+  int posted = 0;
+  while (PostMessage(HWND(), WM_USER, 0, 0) && posted <= 10000) ++posted;
+  EXPECT_EQ(posted, 10000);
+  EXPECT_EQ(GetLastError(), ERROR_NOT_ENOUGH_QUOTA);
+  EXPECT_EQ(Drain().size(), 10000u);
+  EXPECT_TRUE(PostMessage(HWND(), WM_USER, 0, 0));  // room again
 }
 
 TEST_F(Messages, DispatchCallsTheProcedureOfTheMessagesWindow) {

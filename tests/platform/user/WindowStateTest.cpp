@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWindows.h"
+#include "platform/gdi/SysMetrics.h"
 #include "platform/kernel/LastError.h"
 
 using namespace test_user;
@@ -134,6 +135,38 @@ TEST_F(WindowState, VisibilityFollowsTheParents) {
   EXPECT_EQ(LoggedMessages(top), (std::vector<UINT>{WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}));
   EXPECT_FALSE(IsWindowVisible(top));
   EXPECT_FALSE(IsWindowVisible(child));
+}
+
+TEST_F(WindowState, MinimizeMaximizeAndRestore) {
+  std::vector<WPARAM> sizes;
+  auto recordSizes = [&](HWND, UINT msg, WPARAM kind, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_SIZE) sizes.push_back(kind);
+    return std::nullopt;
+  };
+  HWND w = MakeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND(), recordSizes, 10, 20, 100, 80);
+  HWND child = MakeWindow(WS_CHILD | WS_VISIBLE, w, nullptr, 5, 5, 10, 10);
+  RECT work, r;
+  ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0));
+  sizes.clear();
+  EXPECT_TRUE(ShowWindow(w, SW_SHOWMAXIMIZED));
+  EXPECT_TRUE(IsZoomed(w));
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r, work);
+  ShowWindow(child, SW_MAXIMIZE);
+  GetClientRect(child, &r);
+  EXPECT_EQ(r, Rect(0, 0, work.Width(), work.Height()));
+  ShowWindow(w, SW_RESTORE);
+  EXPECT_FALSE(IsZoomed(w));
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r, Bounds(10, 20, 100, 80));
+  ShowWindow(w, SW_MINIMIZE);
+  EXPECT_TRUE(IsIconic(w));
+  EXPECT_TRUE(IsWindowVisible(w));
+  ShowWindow(w, SW_SHOWNORMAL);
+  EXPECT_FALSE(IsIconic(w));
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r, Bounds(10, 20, 100, 80));
+  EXPECT_EQ(sizes, (std::vector<WPARAM>{SIZE_MAXIMIZED, SIZE_RESTORED, SIZE_MINIMIZED, SIZE_RESTORED}));
 }
 
 TEST_F(WindowState, EnablingAndText) {

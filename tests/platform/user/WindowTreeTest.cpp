@@ -42,6 +42,13 @@ TEST_F(WindowTree, ParentsOwnersAndWalks) {
   EXPECT_FALSE(IsChild(inner, top));
   EXPECT_FALSE(IsChild(top, popup));
   EXPECT_EQ(GetWindowLongPtr(overlapped, GWLP_HWNDPARENT), LONG_PTR(top.Value));
+  // Owners can change, but never into a cycle.
+  EXPECT_EQ(SetWindowLongPtr(overlapped, GWLP_HWNDPARENT, LONG_PTR(popup.Value)), LONG_PTR(top.Value));
+  EXPECT_EQ(GetAncestor(overlapped, GA_ROOTOWNER), top);
+  SetLastError(0);
+  EXPECT_EQ(SetWindowLongPtr(top, GWLP_HWNDPARENT, LONG_PTR(overlapped.Value)), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(SetWindowLongPtr(a, GWLP_HWNDPARENT, LONG_PTR(popup.Value)), 0);  // a child
 }
 
 TEST_F(WindowTree, SetParentMovesTheSubtreeAndRefusesCycles) {
@@ -61,6 +68,19 @@ TEST_F(WindowTree, SetParentMovesTheSubtreeAndRefusesCycles) {
   DestroyWindow(p2);  // the moved subtree goes with its new parent
   EXPECT_FALSE(IsWindow(g));
   EXPECT_TRUE(IsWindow(p1));
+
+  // A child cannot be rescued from a parent that is being destroyed.
+  HWND rescued;
+  HWND doomed = MakeWindow(WS_POPUP, HWND(), [&](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_DESTROY) {
+      EXPECT_EQ(SetParent(rescued, p1), HWND());
+    }
+    return std::nullopt;
+  });
+  rescued = MakeWindow(WS_CHILD, doomed);
+  DestroyWindow(doomed);
+  EXPECT_FALSE(IsWindow(rescued));
+  EXPECT_TRUE(Children(p1).empty());
 }
 
 TEST_F(WindowTree, ZOrderAmongSiblings) {

@@ -75,6 +75,55 @@ TEST_F(ApplicationLoop, ANestedLoopInAHandlerRunsUntilTimerTicksEndIt) {
   EXPECT_EQ(ticks, 20);
 }
 
+// A form-show hook as the form component installs it: the show posts a message whose
+// arrival plays a 400 ms animation from the message loop, after the show has completed.
+constexpr UINT CM_FXSHOWFORM = 0xB1B0;
+WNDPROC gFormProc = nullptr;
+TTimer* gAnimationTimer = nullptr;
+int gFrames = 0;
+std::vector<String> gHookLog;
+
+LRESULT ShowHook(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  bool showing = (msg == WM_WINDOWPOSCHANGING || msg == WM_WINDOWPOSCHANGED) &&
+                 (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW);
+  if (showing && msg == WM_WINDOWPOSCHANGING) gHookLog.push_back("about to show");
+  LRESULT result = CallWindowProc(gFormProc, hwnd, msg, wParam, lParam);
+  if (showing && msg == WM_WINDOWPOSCHANGED) PostMessage(hwnd, CM_FXSHOWFORM, 0, 0);
+  if (msg == CM_FXSHOWFORM) {
+    gHookLog.push_back(IsWindowVisible(hwnd) ? "animating a visible form" : "animating a hidden form");
+    gAnimationTimer->SetEnabled(true);
+    while (gFrames < 20) Application->HandleMessage();
+    gAnimationTimer->SetEnabled(false);
+  }
+  return result;
+}
+
+TEST_F(ApplicationLoop, AShowHookPlaysItsAnimationFromTheLoop) {
+  TTimer timer(nullptr);
+  timer.SetEnabled(false);
+  timer.SetInterval(20);
+  timer.SetOnTimer([](TObject*) { ++gFrames; });
+  gAnimationTimer = &timer;
+  gFrames = 0;
+  gHookLog.clear();
+  WNDCLASSEX wc;
+  wc.lpfnWndProc = &DefWindowProc;
+  wc.lpszClassName = "TestForm";
+  RegisterWindowClass(wc);
+  HWND form = CreateWindowEx(0, "TestForm", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, HWND(),
+                             HMENU(), HINSTANCE(), nullptr);
+  gFormProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtr(form, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ShowHook)));
+  ShowWindow(form, SW_SHOW);
+  EXPECT_EQ(gHookLog, (std::vector<String>{"about to show"}));
+  EXPECT_EQ(gFrames, 0);  // nothing plays inside ShowWindow itself
+  Application->ProcessMessages();
+  EXPECT_EQ(gHookLog, (std::vector<String>{"about to show", "animating a visible form"}));
+  EXPECT_EQ(gFrames, 20);
+  EXPECT_EQ(Elapsed(), 400u);
+  DestroyWindow(form);
+}
+
 TEST_F(ApplicationLoop, ReentrantLoopsNestAndTheOuterEndsLast) {
   TTimer timer(nullptr);
   timer.SetInterval(20);
@@ -149,6 +198,21 @@ TEST_F(ApplicationLoop, QuitMessagesEndRunAndWaitingForNothingRaises) {
   EXPECT_TRUE(Application->Terminated());
   // Nothing queued, no timer: a blocking wait would never end.
   EXPECT_THROW(Application->HandleMessage(), EInvalidOperation);
+}
+
+TEST_F(ApplicationLoop, AnIdleHandlerThatIsNotDoneKeepsTheLoopFromWaiting) {
+  int idles = 0;
+  Application->SetOnIdle([&](TObject* sender, bool& done) {
+    EXPECT_EQ(sender, Application);
+    done = ++idles >= 3;
+    if (done) PostMessage(HWND(), WM_USER, 0, 0);
+  });
+  Application->HandleMessage();  // idle, not done: returns at once
+  Application->HandleMessage();
+  EXPECT_EQ(idles, 2);
+  Application->HandleMessage();  // done: waits, and a message is there
+  EXPECT_EQ(idles, 3);
+  EXPECT_EQ(Elapsed(), 0u);
 }
 
 TEST_F(ApplicationLoop, IdentityAndLifetime) {

@@ -158,3 +158,98 @@ TEST(Canvas, CopyRectUsesCopyMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Canvas, HatchAndPatternBrushes) {
+  TBitmap pattern(2, 2, pf32bit);
+  const std::uint32_t px[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FFFFFF};
+  for (int i = 0; i < 4; ++i) static_cast<std::uint32_t*>(pattern.ScanLine(i / 2))[i % 2] = px[i];
+  auto dst = Marked(4, 4);
+  dst->Canvas()->Brush()->SetBitmap(&pattern);
+  dst->Canvas()->FillRect(Rect(0, 0, 4, 4));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(At(*dst, x, y), px[(y % 2) * 2 + x % 2]) << x << "," << y;
+
+  auto hatched = Marked(8, 8);
+  TBrush* brush = hatched->Canvas()->Brush();
+  brush->SetColor(clRed);
+  brush->SetStyle(bsHorizontal);
+  hatched->Canvas()->FillRect(Rect(0, 0, 8, 8));
+  int red = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) red += At(*hatched, x, y) == 0x00FF0000u;
+  EXPECT_EQ(red, 8);  // one line of an 8x8 hatch cell, in the brush colour
+}
+
+TEST(Canvas, TextRectClipsToItsRectangle) {
+  TBitmap b(40, 20, pf32bit);
+  TCanvas* c = b.Canvas();
+  c->Brush()->SetColor(clWhite);
+  c->FillRect(Rect(0, 0, 40, 20));
+  c->Brush()->SetColor(clYellow);
+  c->Font()->SetColor(clBlack);
+  c->TextRect(Rect(0, 0, 10, 20), 0, 0, "WWWWWWWW");
+  EXPECT_EQ(At(b, 30, 10), 0x00FFFFFFu);  // beyond the rectangle
+  EXPECT_EQ(At(b, 9, 19) & 0xFFFFFF, 0xFFFF00u);  // the rectangle is filled first
+  TRect calc = Rect(0, 0, 100, 0);
+  c->TextRect(calc, "one two", {tfCalcRect, tfSingleLine});
+  EXPECT_EQ(calc.Width(), c->TextWidth("one two"));
+}
+
+TEST(Canvas, DrawingOnABitmapCanvasNotifiesTheBitmap) {
+  TBitmap b(2, 2, pf32bit);
+  int changes = 0, canvasChanging = 0;
+  b.OnChange = [&](TObject*) { ++changes; };
+  b.Canvas()->OnChanging = [&](TObject*) { ++canvasChanging; };
+  b.Canvas()->FillRect(Rect(0, 0, 1, 1));
+  b.Canvas()->SetPixels(1, 1, clRed);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(canvasChanging, 2);
+}
+
+TEST(Bitmap, PalettedBitmapsKeepIndicesWhenThePaletteChanges) {
+  TBitmap b(2, 1, pf8bit);
+  static_cast<std::uint8_t*>(b.ScanLine(0))[0] = 1;
+  std::vector<std::uint8_t> buffer(sizeof(LOGPALETTE) + 2 * sizeof(PALETTEENTRY));
+  auto* log = reinterpret_cast<LOGPALETTE*>(buffer.data());
+  log->palVersion = 0x300;
+  log->palNumEntries = 2;
+  log->palPalEntry[0] = {0, 0, 0, 0};
+  log->palPalEntry[1] = {0xFF, 0x80, 0x00, 0};
+  b.SetPalette(CreatePalette(log));
+  EXPECT_EQ(static_cast<std::uint8_t*>(b.ScanLine(0))[0], 1);
+  EXPECT_EQ(b.ColorTable()[1], 0xFF8000u);
+  EXPECT_EQ(b.Canvas()->Pixels(0, 0), static_cast<TColor>(RGB(0xFF, 0x80, 0x00)));
+  PALETTEENTRY e[2];
+  ASSERT_EQ(GetPaletteEntries(b.Palette(), 0, 2, e), 2u);
+  EXPECT_EQ(e[1].peRed, 0xFF);
+  EXPECT_TRUE(TBitmap(2, 2, pf1bit).Monochrome());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Canvas, FilledShapesUseBrushInsideAndPenOnTheOutline) {
+  auto b = Marked(12, 12);
+  TCanvas* c = b->Canvas();
+  c->Brush()->SetColor(clRed);
+  c->Pen()->SetColor(clBlue);
+  c->Ellipse(0, 0, 7, 7);
+  EXPECT_EQ(At(*b, 3, 3), 0x00FF0000u);
+  EXPECT_EQ(At(*b, 3, 0), 0x000000FFu);
+  EXPECT_EQ(At(*b, 0, 0), 0xFF123456u);  // the corner lies outside the ellipse
+  c->Pen()->SetStyle(psClear);
+  c->Brush()->SetColor(clLime);
+  c->Polygon({Point(6, 6), Point(11, 6), Point(6, 11)});
+  EXPECT_EQ(At(*b, 7, 7), 0x0000FF00u);
+  EXPECT_EQ(At(*b, 10, 10), 0xFF123456u);
+  c->Pen()->SetStyle(psSolid);
+  c->Pen()->SetMode(pmXor);
+  c->Pen()->SetColor(clWhite);
+  c->Polyline({Point(0, 11), Point(3, 11)});
+  EXPECT_EQ(At(*b, 1, 11), 0x00EDCBA9u);  // colour bytes inverted, alpha written as 0
+}
+
+}  // namespace

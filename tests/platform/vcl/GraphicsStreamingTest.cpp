@@ -6,6 +6,7 @@
 #include "platform/base/FormReader.h"
 #include "platform/base/FormWriter.h"
 #include "platform/base/PropertyInfo.h"
+#include "platform/base/Publisher.h"
 #include "platform/vcl/Graphics.h"
 
 using namespace codec_fixtures;

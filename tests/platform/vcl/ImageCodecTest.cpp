@@ -5,6 +5,7 @@
 
 #include "CodecFixtures.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Streams.h"
 #include "platform/vcl/IcoCodec.h"
 #include "platform/vcl/JpegCodec.h"
 #include "platform/vcl/PngCodec.h"
@@ -103,6 +104,27 @@ TEST(JpegCodec, GreyscaleAndScaledDecoding) {
   TDib quarter = ReadJpeg(colour.data(), colour.size(), 4);
   EXPECT_EQ(quarter.Width, 8);
   EXPECT_EQ(quarter.Height, 4);
+}
+
+TEST(JpegCodec, CmykFilesComeOutAsRgb) {
+  // 16x16, written by libjpeg as CMYK with the usual inverted values: left half red, right
+  // half blue.
+  const char* dir = std::getenv("SHIMMER_TEST_DATA");
+  ASSERT_NE(dir, nullptr);
+  TFileStream in(String(dir) + "/vcl/cmyk-red-blue.jpg", fmOpenRead);
+  std::vector<std::uint8_t> file(static_cast<std::size_t>(in.Size()));
+  in.ReadBuffer(file.data(), in.Size());
+  TDib dib = ReadJpeg(file.data(), file.size());
+  ASSERT_EQ(dib.Width, 16);
+  auto near = [](std::uint32_t got, std::uint32_t want) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 12) return false;
+    }
+    return true;
+  };
+  std::vector<std::uint32_t> px = dib.ToBgra();
+  EXPECT_TRUE(near(px[8 * 16 + 2], 0xFF0000)) << std::hex << px[8 * 16 + 2];
+  EXPECT_TRUE(near(px[8 * 16 + 13], 0x0000FF)) << std::hex << px[8 * 16 + 13];
 }
 
 TEST(JpegCodec, MalformedFilesRaiseInvalidGraphic) {

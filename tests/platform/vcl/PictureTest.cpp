@@ -133,6 +133,27 @@ TEST(Picture, FiltersListRegisteredFormatsNewestFirst) {
   TPicture::RegisterFileFormat("bmp", "Bitmaps", TBitmap::StaticClass());
 }
 
+TEST(Picture, CopiesIntoAGraphicOnlyOfItsOwnKind) {
+  TPicture picture;
+  picture.Bitmap()->LoadFromDib(Pattern(3, 2, 24));
+  TBitmap copy;
+  copy.Assign(&picture);
+  EXPECT_EQ(copy.ToDib().Bits, picture.Bitmap()->ToDib().Bits);
+
+  TPngImage png;
+  png.Pixels() = Pattern(2, 2, 32);
+  picture.SetGraphic(&png);
+  try {
+    copy.Assign(&picture);
+    ADD_FAILURE() << "no exception";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "Cannot assign a TPicture to a TBitmap.");
+  }
+  TPngImage other;
+  other.Assign(&picture);
+  EXPECT_EQ(other.Pixels().Bits, png.Pixels().Bits);
+}
+
 TEST(Picture, LoadFromStreamGoesBySignatureAndBitmapReplacesOtherGraphics) {
   std::vector<std::uint8_t> png = WritePng(Pattern(3, 2, 32));
   TBytesStream stream(png);
@@ -205,8 +226,11 @@ TEST(GraphicClasses, JpegSettingsAndStreams) {
   jpeg.SaveToStream(&stream);
   stream.SetPosition(0);
   TJPEGImage back;
+  std::vector<TProgressStage> stages;
+  back.OnProgress = [&](TObject*, TProgressStage st, BYTE, bool, const TRect&, const String&) { stages.push_back(st); };
   back.SetScale(jsHalf);
   back.LoadFromStream(&stream);
+  EXPECT_EQ(stages, (std::vector<TProgressStage>{psStarting, psEnding}));
   EXPECT_EQ(back.Width(), 16);
   EXPECT_EQ(back.Height(), 8);
   back.SetScale(jsFullSize);
