@@ -2,7 +2,7 @@
 #include "pack/engine/QelFxAnimationRec.h"
 
 #include "pack/engine/QelFxRegistry.h"
-#include "platform/base/PropertyInfo.h"
+#include "platform/base/Publisher.h"
 #include "platform/vcl/Bitmap.h"
 
 SK_PUBLISH(TQelFxAnimationRec) {

@@ -9,6 +9,7 @@
 
 #include "pack/engine/QelFxRegistry.h"
 #include "pack/image/QelFxBitmap.h"
+#include "platform/base/FastPaths.h"
 #include "platform/base/MathUtils.h"
 
 namespace {
@@ -117,7 +118,8 @@ struct TEndPackedGuard {
 void SetFxOnePassCompose(bool Enabled) { gOnePass = Enabled; }
 
 bool FxSlotComposesInOnePass(const TQelFxSlot& Slot) {
-  if (!gOnePass || (Slot.Item && Slot.Item->Kind() != pkFade)) return false;
+  // SHIMMER_NO_SIMD asks for the plain routines everywhere.
+  if (!gOnePass || FastPathsDisabled() || (Slot.Item && Slot.Item->Kind() != pkFade)) return false;
   const TQelFxBitmap* src = Slot.SourceImage;
   const TQelFxBitmap* dest = Slot.DestImage;
   // The source is copied plainly only with both flags clear; the pass assumes equal sizes.
