@@ -147,3 +147,20 @@ TEST_F(AnimationRec, StreamedValuesRoundTripAndPassTheSetters) {
   EXPECT_EQ(1, clamped.TileCount());
   EXPECT_EQ(50, clamped.Time());
 }
+
+TEST_F(AnimationRec, ANonEmptyBitmapStreamsAsDataAndReadsBack) {
+  TQelFxAnimationRec rec(nullptr);
+  rec.SetName("Anim");
+  rec.Bitmap()->SetPixelFormat(pf24bit);
+  rec.Bitmap()->SetSize(3, 2);
+  rec.Bitmap()->Canvas()->SetPixels(2, 1, RGB(10, 200, 30));
+  const String text = WriteComponentToText(&rec);
+  EXPECT_NE(String::npos, text.find("  Bitmap.Data = {")) << text;
+  EXPECT_LT(text.find("Bitmap.Data"), text.find("Effect = ")) << "Bitmap streams first";
+
+  TQelFxAnimationRec back(nullptr);
+  ReadComponentFromText(text, &back);
+  ASSERT_EQ(3, back.Bitmap()->Width());
+  ASSERT_EQ(2, back.Bitmap()->Height());
+  EXPECT_EQ(TColor(RGB(10, 200, 30)), back.Bitmap()->Canvas()->Pixels(2, 1));
+}
