@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-
 #include "pack/engine/QelFxRegistry.h"
 #include "pack/image/QelFxBitmap.h"
+#include "pack/image/QelFxEndPackedGuard.h"
 #include "platform/base/FastPaths.h"
 #include "platform/base/MathUtils.h"
 
@@ -74,6 +74,7 @@ void ComposeInOnePass(TQelFxSlot& Slot) {
   TQelFxColor* dst = dest->Bits();
   TQelFxColor* out = work->Bits();
   const std::size_t rowBytes = sizeof(TQelFxColor) * static_cast<std::size_t>(width);
+  TFxEndPackedGuard endPacked;
   for (int y = 0; y < height; ++y) {
     TQelFxColor* d = dst + static_cast<std::size_t>(y) * width;
     if (rows[y] >= 0) {
@@ -97,7 +98,6 @@ void ComposeInOnePass(TQelFxSlot& Slot) {
     std::memcpy(o, src + static_cast<std::size_t>(y) * width, rowBytes);
     FxBlendLine(d, o, width);
   }
-  FxEndPacked();
   dest->SetAlphaBlend(true);
 }
 
@@ -108,10 +108,6 @@ void ComposeMaskedFrame(TQelFxSlot& Slot) {
     ComposeByDrawing(Slot);
   }
 }
-
-struct TEndPackedGuard {
-  ~TEndPackedGuard() { FxEndPacked(); }
-};
 
 }  // namespace
 
@@ -218,7 +214,7 @@ void DoManualStep(TQelFxSlot& Slot, BYTE Percent) {
 }
 
 void DoSlideStep(TQelFxSlot& Slot, BYTE Percent) {
-  TEndPackedGuard endPacked;
+  TFxEndPackedGuard endPacked;
   const int w = Slot.MaskWidth;
   const int h = Slot.MaskHeight;
   const TQelFxRotation rotation = Slot.Animation->Rotation();
