@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "foundation/QelUtf8.h"
+#include "platform/base/Utf8.h"
 #include "platform/base/Streams.h"
 
 void WriteStreamString(TStream* Stream, const String& Value) {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "foundation/QelUtf8.h"
+#include "platform/base/Utf8.h"
 
 namespace {
 

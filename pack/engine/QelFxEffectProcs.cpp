@@ -59,6 +59,6 @@ const TQelFxBuiltinProc FxBuiltinProcs[FxBuiltinProcCount] = {
     {"Plasma", pkFade, FxProcAddress(&FxPlasma)},
     {"Interlace", pkSlide, FxProcAddress(&FxInterlace)},
     {"Corner", pkSlide, FxProcAddress(&FxCorner)},
-    {"Slide", pkManual, nullptr},  // draw TQelFxBitmap frames; filled in with the frame driver
-    {"Push", pkManual, nullptr},
+    {"Slide", pkManual, FxProcAddress(&FxSlide)},
+    {"Push", pkManual, FxProcAddress(&FxPush)},
 };

@@ -45,7 +45,7 @@ inline TQelFxManualProc FxManualProc(TQelFxProc proc) {
 struct TQelFxBuiltinProc {
   const char* Name;  // short name; the display name adds the kind's prefix
   TQelFxProcKind Kind;
-  TQelFxProc Proc;   // null for the manual effects until they are built
+  TQelFxProc Proc;
 };
 
 constexpr int FxBuiltinProcCount = 58;
@@ -116,3 +116,8 @@ void FxPlasma(BYTE* Mask, int Width, int Height, BYTE Percent);
 // Offset maps.
 void FxInterlace(TQelFxSlideCell* Cells, int Width, int Height, BYTE Percent);
 void FxCorner(TQelFxSlideCell* Cells, int Width, int Height, BYTE Percent);
+
+// Whole pictures moving in from a side (Rotation gives the direction); Push moves the old
+// picture out ahead of the new one.
+void FxSlide(TQelFxBitmap* Work, TQelFxBitmap* Image, TQelFxAnimationRec* Animation, BYTE Percent);
+void FxPush(TQelFxBitmap* Work, TQelFxBitmap* Image, TQelFxAnimationRec* Animation, BYTE Percent);

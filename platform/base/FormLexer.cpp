@@ -5,6 +5,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/StrUtils.h"
+#include "platform/base/Utf8.h"
 
 namespace {
 
@@ -15,24 +16,6 @@ int HexValue(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-void AppendUtf8(String& s, std::uint32_t cp) {
-  if (cp < 0x80) {
-    s += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | (cp >> 6));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (cp >> 18));
-    s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 }  // namespace
@@ -145,7 +128,7 @@ void TFormLexer::ReadString() {
       }
       if (digits == 0) Error("Character code expected after #");
       if (code >= 0xD800 && code <= 0xDFFF) Error("Invalid character code");
-      AppendUtf8(FTokenText, static_cast<std::uint32_t>(code));
+      AppendUtf8(FTokenText, static_cast<char32_t>(code));
     } else {
       break;
     }

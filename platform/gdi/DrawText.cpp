@@ -3,7 +3,7 @@
 #include "platform/gdi/GdiText.h"
 #include "platform/gdi/PixelPaint.h"
 #include "platform/gdi/TextDraw.h"
-#include "platform/gdi/TextUtf.h"
+#include "platform/base/Utf8.h"
 
 int DrawTextW(HDC hdc, const String& text, int count, RECT* rect, UINT format) {
   TDcObject* dc = GdiFindDC(hdc);

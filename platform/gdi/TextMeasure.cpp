@@ -7,7 +7,7 @@
 
 #include "platform/gdi/FontObject.h"
 #include "platform/gdi/GdiText.h"
-#include "platform/gdi/TextUtf.h"
+#include "platform/base/Utf8.h"
 
 BOOL GetTextExtentPoint32(HDC hdc, const String& text, int count, SIZE* size) {
   TDcObject* dc = GdiFindDC(hdc);

@@ -7,7 +7,7 @@
 #include "platform/gdi/GdiText.h"
 #include "platform/gdi/PixelPaint.h"
 #include "platform/gdi/TextDraw.h"
-#include "platform/gdi/TextUtf.h"
+#include "platform/base/Utf8.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // descriptor; a name whose object nobody locks counts as absent (its holders are gone).
 #include "platform/kernel/SharedMemory.h"
 
+#include "platform/base/Format.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -44,8 +46,12 @@ TTables& Tables() {
 String ObjectName(const char* name) {
   String safe;
   for (const char* p = name; *p; ++p) safe += *p == '/' ? '_' : *p;
-  if (safe.size() > 200) safe = "h" + std::to_string(std::hash<String>()(safe));
-  return "/shimmerkit-" + std::to_string(getuid()) + "-" + safe;
+  if (safe.size() > 200) safe = Format("h%u", static_cast<std::uint64_t>(std::hash<String>()(safe)));
+  String result = "/shimmerkit-";
+  result += std::to_string(getuid());
+  result += '-';
+  result += safe;
+  return result;
 }
 
 HANDLE Register(std::unique_ptr<TMapping> mapping) {

@@ -2,6 +2,7 @@
 #include "platform/vcl/Graphic.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/Filer.h"
 
 SK_CLASS_IMPL(TGraphic)
 
@@ -47,4 +48,10 @@ std::vector<std::uint8_t> TGraphic::ReadRemaining(TStream* Stream) {
 
 void TGraphic::WriteBytes(TStream* Stream, const std::vector<std::uint8_t>& bytes) {
   if (!bytes.empty()) Stream->WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+}
+
+void TGraphic::DefineProperties(TFiler* Filer) {
+  inherited::DefineProperties(Filer);
+  Filer->DefineBinaryProperty(
+      "Data", [this](TStream& s) { ReadData(&s); }, [this](TStream& s) { WriteData(&s); }, !Empty());
 }

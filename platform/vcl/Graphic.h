@@ -41,6 +41,10 @@ class TGraphic : public TPersistent {
   void LoadFromFile(const String& FileName);
   void SaveToFile(const String& FileName);
 
+  // A graphic held as a published property (a settings object's Bitmap, say) streams its
+  // picture as the binary Data property when it is not empty.
+  void DefineProperties(TFiler* Filer) override;
+
   TNotifyEvent OnChange;
   TProgressEvent OnProgress;
 

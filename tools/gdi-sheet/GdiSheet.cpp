@@ -9,11 +9,44 @@
 #include "platform/gdi/GdiFrames.h"
 #include "platform/gdi/GdiText.h"
 #include "platform/gdi/SysColors.h"
-#include "tools/gdi-sheet/SheetPng.h"
+#include "platform/display/PngWrite.h"
 
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
+
+// A 32-bit top-down DIB section selected into its own memory DC.
+struct TDib32 {
+  int Width, Height;
+  void* Bits = nullptr;
+  HBITMAP Bitmap;
+  HDC DC;
+  HGDIOBJ Old;
+  TDib32(int width, int height) : Width(width), Height(height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    Bitmap = CreateDIBSection(0, &info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+    DC = CreateCompatibleDC(0);
+    Old = SelectObject(DC, Bitmap);
+  }
+  ~TDib32() {
+    SelectObject(DC, Old);
+    DeleteDC(DC);
+    DeleteObject(Bitmap);
+  }
+  TSurface Surface() const {
+    TSurface s;
+    s.Bits = static_cast<BYTE*>(Bits);
+    s.Width = Width;
+    s.Height = Height;
+    s.Stride = Width * 4;
+    return s;
+  }
+};
 
 HFONT Font(const char* face, LONG height, LONG weight = FW_NORMAL, bool italic = false,
            bool underline = false) {
@@ -200,33 +233,25 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = kWidth;
-  info.bmiHeader.biHeight = -kHeight;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bmp = CreateDIBSection(0, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC dc = CreateCompatibleDC(0);
-  HGDIOBJ old = SelectObject(dc, bmp);
+  TDib32 sheet(kWidth, kHeight);
   RECT all{0, 0, kWidth, kHeight};
-  FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
-  SetBkMode(dc, TRANSPARENT);
-  Edges(dc);
-  FrameControls(dc);
-  CaptionAndScroll(dc);
-  Texts(dc);
+  FillRect(sheet.DC, &all, GetSysColorBrush(COLOR_BTNFACE));
+  SetBkMode(sheet.DC, TRANSPARENT);
+  Edges(sheet.DC);
+  FrameControls(sheet.DC);
+  CaptionAndScroll(sheet.DC);
+  Texts(sheet.DC);
+  // The asked part, enlarged by whole pixels.
+  TDib32 out(part.Width() * scale, part.Height() * scale);
+  SetStretchBltMode(out.DC, COLORONCOLOR);
+  StretchBlt(out.DC, 0, 0, out.Width, out.Height, sheet.DC, part.Left, part.Top, part.Width(),
+             part.Height(), SRCCOPY);
   int rc = 0;
   try {
-    WritePng(argv[1], static_cast<const std::uint8_t*>(bits), kWidth, part.Left, part.Top, part.Width(),
-             part.Height(), scale);
+    WritePngFile(out.Surface(), RECT{0, 0, out.Width, out.Height}, argv[1]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gdi-sheet: %s\n", e.what());
     rc = 1;
   }
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  DeleteObject(bmp);
   return rc;
 }

@@ -29,13 +29,11 @@ TEST(EffectTable, OrderKindsAndNames) {
     names.insert(e.Name);
     const TQelFxProcKind kind = i < 54 ? pkFade : i < 56 ? pkSlide : pkManual;
     EXPECT_EQ(kind, e.Kind) << e.Name;
-    if (kind != pkManual) {
-      EXPECT_NE(nullptr, e.Proc) << e.Name;
-      procs.insert(e.Proc);
-    }
+    EXPECT_NE(nullptr, e.Proc) << e.Name;
+    procs.insert(e.Proc);
   }
   EXPECT_EQ(58u, names.size());
-  EXPECT_EQ(56u, procs.size());
+  EXPECT_EQ(58u, procs.size());
 }
 
 TEST(EffectContract, MasksStayInsideTheirGrid) {

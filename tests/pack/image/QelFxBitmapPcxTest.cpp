@@ -24,7 +24,8 @@ struct TPcx {
     put16(8, 1 + Width - 1), put16(10, 2 + Height - 1);
     out[65] = Planes;
     put16(66, BytesPerLine);
-    out.insert(out.end(), Data.begin(), Data.end());
+    out.resize(128 + Data.size());
+    std::copy(Data.begin(), Data.end(), out.begin() + 128);
     if (Palette) {
       out.push_back(0x0C);
       for (int i = 0; i < 256; ++i) out.insert(out.end(), {BYTE(i), BYTE(255 - i), BYTE(i ^ 0x55)});

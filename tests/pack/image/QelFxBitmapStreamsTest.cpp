@@ -13,14 +13,15 @@
 namespace {
 
 std::vector<BYTE> Header(std::int32_t nameLength, const char* name, std::int32_t w, std::int32_t h) {
-  std::vector<BYTE> out;
-  auto put = [&out](std::int32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(BYTE(std::uint32_t(v) >> (8 * i)));
+  const std::size_t length = std::strlen(name);
+  std::vector<BYTE> out(12 + length);
+  auto put = [&out](std::size_t at, std::int32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + i] = BYTE(std::uint32_t(v) >> (8 * i));
   };
-  put(nameLength);
-  out.insert(out.end(), name, name + std::strlen(name));
-  put(w);
-  put(h);
+  put(0, nameLength);
+  std::copy(name, name + length, out.begin() + 4);
+  put(4 + length, w);
+  put(8 + length, h);
   return out;
 }
 

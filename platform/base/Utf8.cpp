@@ -1,5 +1,5 @@
-// UTF-8 decoding and encoding of single code points.
-#include "foundation/QelUtf8.h"
+// UTF-8 decoding and encoding of code points.
+#include "platform/base/Utf8.h"
 
 int DecodeUtf8(std::string_view S, std::size_t Pos, char32_t& CodePoint) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(S[i]); };
@@ -47,4 +47,23 @@ void AppendUtf8(String& Out, char32_t CodePoint) {
     Out += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
     Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
   }
+}
+
+std::u32string Utf8ToCodePoints(std::string_view Text, int Count) {
+  std::u32string out;
+  out.reserve(Text.size());
+  std::size_t pos = 0;
+  while (pos < Text.size() && (Count < 0 || out.size() < static_cast<std::size_t>(Count))) {
+    char32_t c = 0;
+    const int length = DecodeUtf8(Text, pos, c);
+    if (length > 0) {
+      out.push_back(c);
+      pos += static_cast<std::size_t>(length);
+      continue;
+    }
+    out.push_back(U'\uFFFD');
+    ++pos;  // resynchronise after the continuation bytes of the broken sequence
+    while (pos < Text.size() && (static_cast<unsigned char>(Text[pos]) & 0xC0) == 0x80) ++pos;
+  }
+  return out;
 }

@@ -1,0 +1,241 @@
+// The slot table, the shared timer and its stopwatch, and starting, ticking and ending
+// transitions.
+#include "pack/engine/QelFxDriver.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "pack/engine/QelFxAnimationRec.h"
+#include "pack/engine/QelFxRegistry.h"
+#include "pack/engine/QelFxSteps.h"
+#include "pack/image/QelFxBitmap.h"
+#include "platform/base/Exceptions.h"
+#include "platform/kernel/Clock.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/Timer.h"
+
+TQelFxSlot FxSlots[FxSlotCount];
+TQelFxMultiObject* FxMultiObject = nullptr;
+TTimer* FxMultiTimer = nullptr;
+
+SK_CLASS_IMPL(TQelFxMultiObject)
+
+TQelFxTimer::TQelFxTimer() {
+  Calibrate();
+  GetFrequency();
+}
+
+void TQelFxTimer::Calibrate() {
+  QueryPerformanceCounter(&StartValue);
+  QueryPerformanceCounter(&StopValue);
+  FCalibrate = StopValue - StartValue;
+}
+
+std::int64_t TQelFxTimer::GetFrequency() {
+  QueryPerformanceFrequency(&FFrequency);
+  return FFrequency;
+}
+
+void TQelFxTimer::Start() { QueryPerformanceCounter(&StartValue); }
+void TQelFxTimer::Stop() { QueryPerformanceCounter(&StopValue); }
+
+long double TQelFxTimer::Elapsed() const {
+  return static_cast<long double>(StopValue - StartValue - FCalibrate) / FFrequency;
+}
+
+void StartFxTimer(std::unique_ptr<TQelFxTimer>& T) {
+  if (!T) T = std::make_unique<TQelFxTimer>();
+  T->Start();
+}
+
+float StopFxTimer(std::unique_ptr<TQelFxTimer>& T) {
+  if (!T) return 0;
+  T->Stop();
+  return static_cast<float>(T->Elapsed());
+}
+
+void TQelFxMultiObject::DoMultiTimer(TObject* Sender) { ::DoMultiTimer(Sender); }
+
+namespace {
+
+void UpdateFxTimer() {
+  if (FxMultiTimer) FxMultiTimer->SetEnabled(AnyFxSlotActive());
+}
+
+template <class T>
+std::unique_ptr<T[]> AllocateBuffer(int Count) {
+  T* p = new (std::nothrow) T[static_cast<std::size_t>(Count)];
+  if (!p) throw EOutOfMemory("Out of memory");
+  return std::unique_ptr<T[]>(p);
+}
+
+// The grey map of the bitmap animation: the settings' picture stretched over the grid (read
+// transposed later for the quarter turns), its blue bytes in memory order.
+void BuildGreyMap(TQelFxSlot& Slot) {
+  const TQelFxRotation rotation = Slot.Animation->Rotation();
+  const bool turned = rotation == krRotate90 || rotation == krRotate270;
+  TBitmap stretched;
+  stretched.SetPixelFormat(pf32bit);
+  stretched.SetSize(turned ? Slot.MaskHeight : Slot.MaskWidth, turned ? Slot.MaskWidth : Slot.MaskHeight);
+  stretched.Canvas()->StretchDraw(TRect{0, 0, stretched.Width(), stretched.Height()}, Slot.Animation->Bitmap());
+  TQelFxBitmap grey;
+  grey.Assign(&stretched);
+  const TQelFxColor* bits = grey.Bits();
+  const int count = Slot.MaskWidth * Slot.MaskHeight;
+  for (int k = 0; k < count; ++k) {
+    Slot.AuxMask[k] = static_cast<BYTE>(bits[k] & 0xFF);
+    Slot.Mask[k] = Slot.AuxMask[k];
+  }
+}
+
+bool HasPixels(const TQelFxBitmap* Image) {
+  return Image && static_cast<std::int64_t>(Image->Width()) * Image->Height() > 0;
+}
+
+// Clears Busy on every way out of a tick.
+struct TBusyGuard {
+  bool& Busy;
+  explicit TBusyGuard(bool& B) : Busy(B) { Busy = true; }
+  ~TBusyGuard() { Busy = false; }
+};
+
+}  // namespace
+
+int FindFreeFxSlot() {
+  for (int i = 0; i < FxSlotCount; ++i) {
+    if (!FxSlots[i].Active) return i;
+  }
+  return -1;
+}
+
+bool AnyFxSlotActive() {
+  for (const TQelFxSlot& slot : FxSlots) {
+    if (slot.Active) return true;
+  }
+  return false;
+}
+
+bool IsFxEffectRunning(int Slot) { return Slot >= 0 && Slot < FxSlotCount && FxSlots[Slot].Active; }
+
+int StartFxEffect(TCanvas* Canvas, int X, int Y, TQelFxBitmap* SourceImage, TQelFxBitmap* DestImage,
+                  TQelFxAnimationRec* Animation) {
+  const int index = FindFreeFxSlot();
+  if (index < 0) return -1;
+  TQelFxSlot& slot = FxSlots[index];
+  slot.Animation = Animation;
+  slot.DestImage = DestImage;
+  slot.SourceImage = SourceImage;
+  if (!HasPixels(SourceImage) || !HasPixels(DestImage) || !Animation) return index;
+
+  const String& effect = Animation->Effect();
+  const bool bitmapAnimation = effect == FxBitmapEffectName;
+  slot.Item = effect == FxRandomEffectName ? RandomFxProc() : FindFxProc(effect);
+  if (!bitmapAnimation && (!slot.Item || !slot.Item->Proc())) return index;
+  if (bitmapAnimation) slot.Item = nullptr;
+
+  auto work = std::make_unique<TQelFxBitmap>();
+  work->SetSize(SourceImage->Width(), SourceImage->Height());
+  const int tiles = Animation->TileCount();
+  const int resolution = Animation->Resolution();
+  slot.MaskWidth = SourceImage->Width() / resolution / tiles + 1;
+  slot.MaskHeight = SourceImage->Height() / resolution / tiles + 1;
+  const std::int64_t cells = static_cast<std::int64_t>(slot.MaskWidth) * slot.MaskHeight;
+  if (cells * static_cast<std::int64_t>(sizeof(TQelFxSlideCell)) > 0x7FFFFFFF) throw EOutOfMemory("Out of memory");
+  const int count = static_cast<int>(cells);
+  if (bitmapAnimation) {
+    slot.BufferSize = count;
+    slot.Mask = AllocateBuffer<BYTE>(count);
+    slot.AuxMask = AllocateBuffer<BYTE>(count);
+    BuildGreyMap(slot);
+  } else if (slot.Item->Kind() == pkFade) {
+    slot.BufferSize = count;
+    slot.Mask = AllocateBuffer<BYTE>(count);
+    if (Animation->Rotation() != krNone) slot.AuxMask = AllocateBuffer<BYTE>(count);
+  } else if (slot.Item->Kind() == pkSlide) {
+    slot.BufferSize = count * static_cast<int>(sizeof(TQelFxSlideCell));
+    slot.Cells = AllocateBuffer<TQelFxSlideCell>(count);
+  }
+  slot.WorkImage = std::move(work);
+  slot.Elapsed = 0.01f;
+  slot.Active = true;
+  slot.Busy = false;
+  slot.Canvas = Canvas;
+  slot.X = X;
+  slot.Y = Y;
+  UpdateFxTimer();
+  return index;
+}
+
+void StopFxEffect(int Slot) {
+  if (Slot < 0 || Slot >= FxSlotCount) return;
+  TQelFxSlot& slot = FxSlots[Slot];
+  if (!slot.DestImage || !slot.SourceImage || !slot.WorkImage || !slot.Active) return;
+  slot.Mask.reset();
+  slot.AuxMask.reset();
+  slot.Cells.reset();
+  slot.BufferSize = 0;
+  slot.WorkImage.reset();
+  slot.Active = false;
+  UpdateFxTimer();
+}
+
+void ExecuteFxEffect(TCanvas* Canvas, int X, int Y, TQelFxBitmap* SourceImage, TQelFxBitmap* DestImage,
+                     TQelFxAnimationRec* Animation) {
+  const int slot = StartFxEffect(Canvas, X, Y, SourceImage, DestImage, Animation);
+  // HandleMessage waits for the next message instead of spinning; under the virtual clock it
+  // moves time on to the next tick.
+  while (IsFxEffectRunning(slot) && Application) Application->HandleMessage();
+}
+
+void ProcessFxSlot(int Slot) {
+  if (Slot < 0 || Slot >= FxSlotCount) return;
+  TQelFxSlot& slot = FxSlots[Slot];
+  if (!slot.DestImage || !slot.SourceImage || !slot.WorkImage || !slot.Active) return;
+  slot.Elapsed += 20;
+  if (slot.Busy) return;
+  TBusyGuard busy(slot.Busy);
+
+  const long double progress = static_cast<long double>(slot.Elapsed) / slot.Animation->Time() * 100;
+  const long double rounded = std::nearbyint(progress);  // halves to even
+  const BYTE percent = rounded >= 100 ? 100 : static_cast<BYTE>(rounded < 0 ? 0 : rounded);
+
+  if (!FxSlotComposesInOnePass(slot)) slot.SourceImage->Draw(slot.WorkImage.get(), 0, 0);
+  if (!slot.Item) {
+    DoBitmapStep(slot, percent);
+  } else {
+    switch (slot.Item->Kind()) {
+      case pkFade: DoFadeStep(slot, percent); break;
+      case pkSlide: DoSlideStep(slot, percent); break;
+      case pkManual: DoManualStep(slot, percent); break;
+    }
+  }
+  if (slot.Canvas) slot.WorkImage->Draw(slot.Canvas, slot.X, slot.Y);
+  if (percent == 100) StopFxEffect(Slot);
+}
+
+void DoMultiTimer(TObject*) {
+  std::unique_ptr<TQelFxTimer> stopwatch;
+  StartFxTimer(stopwatch);
+  for (int i = 0; i < FxSlotCount; ++i) ProcessFxSlot(i);
+  const float ms = StopFxTimer(stopwatch) * 1000;
+  for (TQelFxSlot& slot : FxSlots) slot.Elapsed += ms;
+}
+
+void InitFxDriver() {
+  for (TQelFxSlot& slot : FxSlots) slot = TQelFxSlot();
+  FxMultiObject = new TQelFxMultiObject;
+  FxMultiTimer = new TTimer(nullptr);
+  FxMultiTimer->SetEnabled(false);
+  FxMultiTimer->SetInterval(20);
+  FxMultiTimer->SetOnTimer(TNotifyEvent(FxMultiObject, &TQelFxMultiObject::DoMultiTimer));
+}
+
+void DoneFxDriver() {
+  delete FxMultiTimer;
+  FxMultiTimer = nullptr;
+  delete FxMultiObject;
+  FxMultiObject = nullptr;
+  for (TQelFxSlot& slot : FxSlots) slot = TQelFxSlot();
+}

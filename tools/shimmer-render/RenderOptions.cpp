@@ -1,0 +1,81 @@
+// Parsing and range checks of shimmer-render's command line.
+#include "tools/shimmer-render/RenderOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+const char* const RenderUsage =
+    "usage: shimmer-render OLD NEW -e EFFECT [-t MS] [-r RESOLUTION] [-n TILES]\n"
+    "         [--rotation 0|90|180|270] [--mask FILE] (-o DIR | --at PERCENT -o FILE.png | --raw -)\n"
+    "       shimmer-render --list\n";
+
+namespace {
+
+int ParseInt(const String& option, const String& text, int low, int high) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno == ERANGE) {
+    throw ERenderError(option + " needs a whole number, not '" + text + "'");
+  }
+  if (value < low || value > high) {
+    throw ERenderError(option + " must lie between " + std::to_string(low) + " and " + std::to_string(high) +
+                       ", not " + text);
+  }
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+TRenderOptions ParseRenderOptions(int argc, char** argv) {
+  TRenderOptions o;
+  std::vector<String> files;
+  bool rawSeen = false;
+  for (int i = 1; i < argc; ++i) {
+    const String arg = argv[i];
+    auto value = [&]() -> String {
+      if (i + 1 >= argc) throw ERenderError(arg + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--list") {
+      o.List = true;
+    } else if (arg == "-e") {
+      o.Effect = value();
+    } else if (arg == "-t") {
+      o.Time = ParseInt(arg, value(), 50, 9000);
+    } else if (arg == "-r") {
+      o.Resolution = ParseInt(arg, value(), 1, 10);
+    } else if (arg == "-n") {
+      o.TileCount = ParseInt(arg, value(), 1, 20);
+    } else if (arg == "--rotation") {
+      const String v = value();
+      const int degrees = ParseInt(arg, v, 0, 270);
+      if (degrees % 90 != 0) throw ERenderError("--rotation must be 0, 90, 180 or 270, not " + v);
+      o.Rotation = degrees / 90;
+    } else if (arg == "--mask") {
+      o.MaskFile = value();
+    } else if (arg == "--at") {
+      o.AtPercent = ParseInt(arg, value(), 0, 100);
+    } else if (arg == "--raw") {
+      if (value() != "-") throw ERenderError("--raw writes to standard output only: use --raw -");
+      rawSeen = true;
+    } else if (arg == "-o") {
+      o.Output = value();
+    } else if (!arg.empty() && arg[0] == '-') {
+      throw ERenderError("unknown option " + arg);
+    } else {
+      files.push_back(arg);
+    }
+  }
+  o.Raw = rawSeen;
+  if (o.List) return o;
+  if (files.size() != 2) throw ERenderError("expected two picture files, OLD and NEW");
+  o.OldFile = files[0];
+  o.NewFile = files[1];
+  if (o.Effect.empty()) throw ERenderError("no effect given (-e EFFECT; --list shows the names)");
+  if (o.Raw && (!o.Output.empty() || o.AtPercent >= 0)) throw ERenderError("--raw - takes neither -o nor --at");
+  if (!o.Raw && o.Output.empty()) throw ERenderError("no output given (-o DIR, --at PERCENT -o FILE.png or --raw -)");
+  return o;
+}

@@ -1,0 +1,64 @@
+// PNG and raw frame output of shimmer-render.
+#include "tools/shimmer-render/RenderOutput.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "pack/image/QelFxBitmap.h"
+#include "platform/base/Exceptions.h"
+#include "platform/vcl/PngImage.h"
+#include "tools/shimmer-render/RenderOptions.h"
+
+void PrepareFrameDirectory(const String& Dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(Dir, ec);
+  if (ec || !std::filesystem::is_directory(Dir)) throw ERenderError("cannot create directory " + Dir);
+  const String probe = Dir + "/.shimmer-render-probe";
+  std::FILE* f = std::fopen(probe.c_str(), "wb");
+  if (!f) throw ERenderError("cannot write into directory " + Dir + ": " + std::strerror(errno));
+  std::fclose(f);
+  std::remove(probe.c_str());
+}
+
+String FramePath(const String& Dir, int Frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "/frame-%04d.png", Frame);
+  return Dir + name;
+}
+
+void WriteFramePng(const TQelFxBitmap& Frame, const String& Path) {
+  TPngImage png;
+  png.SetSize(Frame.Width(), Frame.Height());
+  TDib& dib = png.Pixels();
+  for (int y = 0; y < Frame.Height(); ++y) {
+    auto* row = reinterpret_cast<TQelFxColor*>(dib.ScanLine(y));
+    const TQelFxColor* src = Frame.GetScanLine(y);
+    for (int x = 0; x < Frame.Width(); ++x) row[x] = src[x] | 0xFF000000u;  // shown opaque
+  }
+  // A file of the final name is only ever complete.
+  const String temp = Path + ".part";
+  try {
+    png.SaveToFile(temp);
+  } catch (const Exception& e) {
+    std::remove(temp.c_str());
+    throw ERenderError("cannot write " + Path + ": " + e.Message());
+  }
+  if (std::rename(temp.c_str(), Path.c_str()) != 0) {
+    const String reason = std::strerror(errno);
+    std::remove(temp.c_str());
+    throw ERenderError("cannot write " + Path + ": " + reason);
+  }
+}
+
+void WriteRawFrame(const TQelFxBitmap& Frame, std::FILE* Out) {
+  std::vector<TQelFxColor> row(static_cast<std::size_t>(Frame.Width()));
+  for (int y = 0; y < Frame.Height(); ++y) {
+    const TQelFxColor* src = Frame.GetScanLine(y);
+    for (int x = 0; x < Frame.Width(); ++x) row[x] = src[x] | 0xFF000000u;
+    if (std::fwrite(row.data(), sizeof(TQelFxColor), row.size(), Out) != row.size()) {
+      throw ERenderError("cannot write to standard output");
+    }
+  }
+}

@@ -1,0 +1,17 @@
+// Where shimmer-render's frames go: PNG files written under a temporary name and renamed
+// when complete, or raw 32-bit BGRA frames on standard output.
+#pragma once
+
+#include <cstdio>
+
+#include "platform/base/Types.h"
+
+class TQelFxBitmap;
+
+// Creates the directory when it is missing and checks that files can be made in it.
+void PrepareFrameDirectory(const String& Dir);
+// "DIR/frame-0001.png" for frame 1.
+String FramePath(const String& Dir, int Frame);
+// The frame as an opaque PNG; ERenderError when it cannot be written.
+void WriteFramePng(const TQelFxBitmap& Frame, const String& Path);
+void WriteRawFrame(const TQelFxBitmap& Frame, std::FILE* Out);
