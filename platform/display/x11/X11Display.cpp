@@ -118,7 +118,10 @@ void TX11Display::SurfaceChanged(HWND hwnd, const TRect& rect) {
 }
 
 void TX11Display::Flush() {
-  for (auto& [handle, xw] : F->Windows) Present(*F, handle, xw);
+  for (auto& [handle, xw] : F->Windows) {
+    SyncState(*F, handle, xw);
+    Present(*F, handle, xw);
+  }
   XSync(F->Dpy, False);
 }
 

@@ -135,6 +135,13 @@ void HandleEvent(TX11State& s, XEvent& e) {
       break;
     case FocusIn:
     case FocusOut: OnFocus(hwnd, *xw, e.xfocus); break;
+    case MapNotify:
+      // Mapped again while we had it iconified: the user restored it through the desktop.
+      if (xw->Iconic && IsIconic(hwnd)) {
+        xw->Iconic = false;
+        ShowWindow(hwnd, SW_RESTORE);
+      }
+      break;
     case ReparentNotify: xw->Framed = e.xreparent.parent != s.Root; break;
     case ConfigureNotify: OnConfigure(s, hwnd, *xw, e.xconfigure); break;
     case ClientMessage:

@@ -100,7 +100,6 @@ void PutRect(TX11State& s, TXWindow& xw, const TRect& rect) {
 }
 
 void Present(TX11State& s, HWND hwnd, TXWindow& xw) {
-  UpdateTitle(s, hwnd, xw);  // a caption repaints when the text changes
   if (xw.Dirty.IsEmpty()) return;
   ComposeWindow(hwnd, xw.Image.Pixels, {0, 0}, xw.Dirty);
   int count = 0;

@@ -31,7 +31,8 @@ struct TXWindow {
   XIC Ic = nullptr;
   HWND Focus;  // the focus inside this window when the X focus left it
   bool Override = false;  // outside the window manager (a topmost popup)
-  bool Framed = false;  // reparented into a window manager's frame
+  bool Framed = false;
+  bool Iconic = false;  // asked to be iconified for WS_MINIMIZE  // reparented into a window manager's frame
   std::deque<TRect> Requested;  // rectangles asked of the server, not yet confirmed
 };
 
@@ -76,6 +77,9 @@ void DestroyXWindow(TX11State& s, HWND hwnd);
 void UpdateOverride(TX11State& s, HWND hwnd);
 void MoveXWindow(TX11State& s, HWND hwnd);
 void UpdateTitle(TX11State& s, HWND hwnd, TXWindow& xw);
+// What the window system changes without telling the backend: the text (a caption repaints
+// when it changes) and the minimized state, passed on at each presentation.
+void SyncState(TX11State& s, HWND hwnd, TXWindow& xw);
 void ApplyShape(TX11State& s, HWND hwnd, TXWindow& xw);
 // Stacks the X windows in the window system's z-order.
 void Restack(TX11State& s);

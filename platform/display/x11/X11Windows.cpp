@@ -165,6 +165,18 @@ void UpdateTitle(TX11State& s, HWND hwnd, TXWindow& xw) {
   }
 }
 
+void SyncState(TX11State& s, HWND hwnd, TXWindow& xw) {
+  UpdateTitle(s, hwnd, xw);
+  TWindow* w = sk_user::FindWindowObject(hwnd);
+  bool minimized = w && (w->Style & WS_MINIMIZE) && (w->Style & WS_VISIBLE);
+  if (!w || minimized == xw.Iconic) return;
+  xw.Iconic = minimized;
+  if (minimized)
+    XIconifyWindow(s.Dpy, xw.Id, s.ScreenNo);
+  else if (w->Style & WS_VISIBLE)
+    XMapWindow(s.Dpy, xw.Id);
+}
+
 void ApplyShape(TX11State& s, HWND hwnd, TXWindow& xw) {
   TWindow* w = sk_user::FindWindowObject(hwnd);
   if (!w || !s.ShapeAvailable) return;

@@ -377,7 +377,7 @@ TEST_F(X11Test, MovesBothWays) {
   EXPECT_EQ(attrs.width, 60);
 }
 
-TEST_F(X11Test, CaptionAndBorderDragsGoToTheWindowManager) {
+TEST_F(X11Test, DragsAndMinimizingGoToTheWindowManager) {
   HWND h = Show(Make(kRed, 10, 10, 50, 50));
   // The probe plays the window manager: it takes the root's redirected requests.
   XSelectInput(Probe, Root, SubstructureRedirectMask);
@@ -399,6 +399,13 @@ TEST_F(X11Test, CaptionAndBorderDragsGoToTheWindowManager) {
     EXPECT_EQ(m.xclient.data.l[1], 20);
     EXPECT_EQ(m.xclient.data.l[2], c.Direction) << c.HitTest;
   }
+  // Minimizing asks the window manager to iconify the window.
+  ShowWindow(h, SW_MINIMIZE);
+  Settle();
+  XEvent change;
+  ASSERT_TRUE(XCheckTypedWindowEvent(Probe, XWin(h), ClientMessage, &change));
+  EXPECT_EQ(change.xclient.message_type, XInternAtom(Probe, "WM_CHANGE_STATE", False));
+  EXPECT_EQ(change.xclient.data.l[0], IconicState);
   EXPECT_FALSE(Backend->BeginMoveResize(h, 1));  // the client area
   EXPECT_FALSE(Backend->BeginMoveResize(Make(kRed, 0, 0, 5, 5), 2));  // never shown
 }
