@@ -17,6 +17,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Painting.h"
+#include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 
 // Last: Xlib's macros must not reach the headers above.
@@ -345,6 +346,22 @@ TEST_F(X11Test, PointerKeysAndTheCloseRequestArriveAsMessages) {
   const TRecord* closed = FindReceived(WM_CLOSE);
   ASSERT_NE(closed, nullptr);
   EXPECT_EQ(closed->Window, h);
+}
+
+TEST_F(X11Test, TheMessageLoopWaitsOnTheConnection) {
+  HWND h = Show(Make(kRed, 100, 100, 80, 60));
+  SendButton(h, ButtonPress, 120, 130);
+  XSync(Probe, False);
+  // Only a safety net: should the press never come, the tick ends the wait.
+  SetTimer(h, 1, 5000, nullptr);
+  MSG msg;
+  do {
+    ASSERT_EQ(GetMessage(&msg, HWND(), 0, 0), TRUE);
+    DispatchMessage(&msg);
+  } while (msg.message != WM_LBUTTONDOWN && msg.message != WM_TIMER);
+  KillTimer(h, 1);
+  EXPECT_EQ(msg.message, WM_LBUTTONDOWN);
+  EXPECT_EQ(msg.hwnd, h);
 }
 
 TEST_F(X11Test, MovesBothWays) {
