@@ -117,11 +117,15 @@ void TX11Display::SurfaceChanged(HWND hwnd, const TRect& rect) {
   if (TXWindow* xw = F->Find(hwnd)) xw->Dirty.Combine(xw->Dirty, TGdiRegion(rect), RGN_OR);
 }
 
-void TX11Display::Flush() {
+void TX11Display::PresentPending() {
   for (auto& [handle, xw] : F->Windows) {
     SyncState(*F, handle, xw);
     Present(*F, handle, xw);
   }
+}
+
+void TX11Display::Flush() {
+  PresentPending();
   XSync(F->Dpy, False);
 }
 
@@ -165,7 +169,8 @@ bool TX11Display::BeginMoveResize(HWND hwnd, int hitTest) {
 }
 
 void TX11Display::Pump() {
-  Flush();
+  // The queue pumps at every look: no round trip to the server here.
+  PresentPending();
   while (XPending(F->Dpy)) {
     XEvent e;
     XNextEvent(F->Dpy, &e);
@@ -175,7 +180,7 @@ void TX11Display::Pump() {
 }
 
 bool TX11Display::Wait(std::int64_t timeoutNs) {
-  Flush();
+  PresentPending();
   if (XPending(F->Dpy)) return true;
   pollfd pfd{ConnectionNumber(F->Dpy), POLLIN, 0};
   int ms = timeoutNs < 0 ? -1 : int(std::min<std::int64_t>((timeoutNs + 999999) / 1000000, 1 << 30));

@@ -38,5 +38,7 @@ class TX11Display final : public TDisplayBackend, public TEventSource {
   bool Wait(std::int64_t timeoutNs) override;
 
  private:
+  void PresentPending();
+
   std::unique_ptr<TX11State> F;
 };

@@ -137,6 +137,7 @@ class X11Test : public ::testing::Test {
   void Settle() {
     for (int round = 0; round < 4; ++round) {
       XSync(Probe, False);
+      Backend->Flush();  // a round trip: what the probe caused has reached the backend
       Backend->Pump();
       MSG msg;
       while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) DispatchMessage(&msg);
