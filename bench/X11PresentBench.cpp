@@ -1,5 +1,6 @@
-// Cost of putting a changed window on an X server: composing the window's surfaces and
-// sending the pixels, through shared memory or over the connection. Needs an X server:
+// Cost of putting a changed window on an X server (composing the window's surfaces and sending
+// the pixels, through shared memory or over the connection) and of pumping an idle connection.
+// Needs an X server:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bench/X11PresentBench
 #include <benchmark/benchmark.h>
 
@@ -56,5 +57,24 @@ BENCHMARK(BM_Present)
     ->ArgsProduct({{1, 0}, {256, 800, 1280}})
     ->Unit(benchmark::kMicrosecond);
 
+// What the queue pays at every look when nothing happens: pumping an idle connection.
+void BM_PumpIdle(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no DISPLAY: run under xvfb-run");
+    return;
+  }
+  std::unique_ptr<TX11Display> display;
+  try {
+    display = std::make_unique<TX11Display>();
+  } catch (const Exception& e) {
+    state.SkipWithError(e.Message().c_str());
+    return;
+  }
+  MSG msg;
+  for (auto _ : state) benchmark::DoNotOptimize(PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE));
+}
+BENCHMARK(BM_PumpIdle);
+
 }  // namespace
+
 BENCHMARK_MAIN();
