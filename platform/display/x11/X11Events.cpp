@@ -113,6 +113,10 @@ void OnFocus(HWND hwnd, TXWindow& xw, const XFocusChangeEvent& e) {
 }  // namespace
 
 void HandleEvent(TX11State& s, XEvent& e) {
+  if (e.type == MappingNotify) {  // another keyboard layout: lookups without XKB must know it
+    XRefreshKeyboardMapping(&e.xmapping);
+    return;
+  }
   HWND hwnd = s.HandleOf(e.xany.window);
   TXWindow* xw = s.Find(hwnd);
   if (!xw) return;  // a window already gone

@@ -336,6 +336,23 @@ TEST_F(X11Test, PointerKeysAndTheCloseRequestArriveAsMessages) {
   EXPECT_EQ(ch->WParam, WPARAM('a'));
   EXPECT_NE(FindReceived(WM_KEYUP), nullptr);
 
+  // A letter beyond ASCII, on a key the probe maps to it, is one character of its code point.
+  int minCode, maxCode;
+  XDisplayKeycodes(Probe, &minCode, &maxCode);
+  KeySym umlaut = XK_adiaeresis;
+  XChangeKeyboardMapping(Probe, maxCode, 1, &umlaut, 1);
+  XSync(Probe, False);
+  Settle();  // the backend hears of the new mapping
+  Received().clear();
+  key.xkey.type = KeyPress;
+  key.xkey.keycode = unsigned(maxCode);
+  XSendEvent(Probe, XWin(h), False, 0, &key);
+  Settle();
+  ch = FindReceived(WM_CHAR);
+  ASSERT_NE(ch, nullptr);
+  EXPECT_EQ(ch->WParam, WPARAM(0xE4));
+  EXPECT_EQ(FindReceived(WM_KEYDOWN), nullptr);  // no virtual key of its own
+
   XEvent close{};
   close.xclient.type = ClientMessage;
   close.xclient.window = XWin(h);
