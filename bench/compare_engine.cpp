@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/EffectProcTiming.h"
 #include "pack/engine/QelFxEffect.h"
@@ -103,12 +104,16 @@ double PeerMsPerFrame(const char* transition) {
 
 double MemcpyMs() {
   const std::size_t bytes = static_cast<std::size_t>(kW) * kH * 4;
+  // Larger than any last-level cache here, written between filling the pair and copying, so
+  // the copy reads and writes memory rather than cache lines the fill left behind.
+  static std::vector<unsigned char> evict(std::size_t(256) << 20);
   double best = 1e9;
   for (int run = 0; run < kTicks; ++run) {
     auto a = std::make_unique<unsigned char[]>(bytes);
     auto b = std::make_unique<unsigned char[]>(bytes);
     std::memset(a.get(), run, bytes);
     std::memset(b.get(), 0, bytes);  // both mapped before timing
+    std::memset(evict.data(), run, evict.size());
     best = std::min(best, bench::TimeMs([&] { std::memcpy(b.get(), a.get(), bytes); }));
     if (b[bytes / 2] != static_cast<unsigned char>(run)) std::exit(1);
   }
