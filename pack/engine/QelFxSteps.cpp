@@ -80,10 +80,10 @@ void ComposeInOnePass(TQelFxSlot& Slot) {
     if (rows[y] >= 0) {
       const BYTE* m = mask + static_cast<std::size_t>(rows[y]) * w;
       if (identity) {
-        for (int x = 0; x < width; ++x) {
-          const TQelFxColor c = d[x] & 0x00FFFFFFu;
-          d[x] = c | (c == FxKeyColor ? 0u : static_cast<TQelFxColor>(m[x]) << 24);
-        }
+        // Two simple passes over the row (mask into alpha, then the key colour cleared) give
+        // the same pixels as one pass with a test per pixel, and both run as vector code.
+        for (int x = 0; x < width; ++x) d[x] = (d[x] & 0x00FFFFFFu) | (static_cast<TQelFxColor>(m[x]) << 24);
+        FxClearKeyAlpha(d, width, FxKeyColor);
       } else {
         for (int x = 0; x < width; ++x) {
           const TQelFxColor c = d[x] & 0x00FFFFFFu;
