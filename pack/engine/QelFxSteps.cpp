@@ -202,7 +202,12 @@ void DoBitmapStep(TQelFxSlot& Slot, BYTE Percent) {
     const std::ptrdiff_t step = w > 1 ? FxGreyIndex(w, h, 1, y, rotation) - start : 0;
     BYTE* out = Slot.Mask.get() + static_cast<std::size_t>(y) * w;
     const BYTE* g = grey + start;
-    for (int x = 0; x < w; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x * step] + shift, 0, 255));
+    if (step == 1) {
+      // Unrotated rows run forwards through the map: a loop the compiler vectorises.
+      for (int x = 0; x < w; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x] + shift, 0, 255));
+    } else {
+      for (int x = 0; x < w; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x * step] + shift, 0, 255));
+    }
   }
   ComposeMaskedFrame(Slot);
 }
