@@ -2,7 +2,6 @@
 #include "platform/base/Format.h"
 
 #include <cinttypes>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 

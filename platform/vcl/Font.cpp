@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/base/MathUtils.h"
-#include "platform/base/PropertyInfo.h"
 #include "platform/base/Publisher.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiText.h"

@@ -1,7 +1,6 @@
 // TPen and TBrush properties, published tables and handles.
 #include "platform/vcl/PenBrush.h"
 
-#include "platform/base/PropertyInfo.h"
 #include "platform/base/Publisher.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vcl/Bitmap.h"

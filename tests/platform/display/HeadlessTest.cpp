@@ -15,6 +15,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Windows.h"
+#include "tests/platform/display/UserDataColour.h"
 
 namespace {
 
@@ -29,14 +30,7 @@ std::vector<MSG>& Received() {
 // Paints its client area in the colour kept in its user data; records input messages.
 LRESULT ColorProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_PAINT) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    HBRUSH brush = CreateSolidBrush(COLORREF(GetWindowLongPtr(hwnd, GWLP_USERDATA)));
-    RECT r;
-    GetClientRect(hwnd, &r);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-    EndPaint(hwnd, &ps);
+    PaintClientInUserDataColour(hwnd);
     return 0;
   }
   if ((msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) ||

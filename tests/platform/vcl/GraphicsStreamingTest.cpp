@@ -5,7 +5,6 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormReader.h"
 #include "platform/base/FormWriter.h"
-#include "platform/base/PropertyInfo.h"
 #include "platform/base/Publisher.h"
 #include "platform/vcl/Graphics.h"
 

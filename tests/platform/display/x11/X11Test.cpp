@@ -19,6 +19,7 @@
 #include "platform/user/Painting.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "tests/platform/display/UserDataColour.h"
 
 // Last: Xlib's macros must not reach the headers above.
 #include <X11/Xatom.h>
@@ -50,14 +51,7 @@ int& Paints() {
 LRESULT ColorProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_PAINT) {
     ++Paints();
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    HBRUSH brush = CreateSolidBrush(COLORREF(GetWindowLongPtr(hwnd, GWLP_USERDATA)));
-    RECT r;
-    GetClientRect(hwnd, &r);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-    EndPaint(hwnd, &ps);
+    PaintClientInUserDataColour(hwnd);
     return 0;
   }
   if (msg == WM_CLOSE) {  // recorded, and the window stays
