@@ -57,9 +57,23 @@ void FxDrawToBlock(TQelFxBitmap& Source, const TFxPixelBlock& Target, const TRec
   const int sw = SrcRect.Width(), sh = SrcRect.Height();
   const int cw = c.Width();
 
-  // Drawing onto itself reads from an untouched copy of the source region.
   const TQelFxColor* src = Source.GetPixelPtr(SrcRect.Left, SrcRect.Top);
   std::ptrdiff_t srcStride = Source.Width();
+  const TDrawMode mode = ModeOf(Source);
+  const bool sameSize = sw == DstRect.Width() && sh == DstRect.Height();
+  if (Target.Origin == Source.Bits() && mode == dmCopy && sameSize) {
+    // A plain shift within one picture: every row is read before it is overwritten when the
+    // rows are walked away from the direction of the move, and a row moves as one block.
+    const int sx = c.Left - DstRect.Left;
+    const auto move = [&](int y) { FxMoveLine(src + (y - DstRect.Top) * srcStride + sx, Target.Row(y) + c.Left, cw); };
+    if (DstRect.Top > SrcRect.Top) {
+      for (int y = c.Bottom - 1; y >= c.Top; --y) move(y);
+    } else {
+      for (int y = c.Top; y < c.Bottom; ++y) move(y);
+    }
+    return;
+  }
+  // Drawing onto itself otherwise reads from an untouched copy of the source region.
   std::vector<TQelFxColor> copy;
   if (Target.Origin == Source.Bits()) {
     copy.resize(std::size_t(sw) * std::size_t(sh));
@@ -68,11 +82,10 @@ void FxDrawToBlock(TQelFxBitmap& Source, const TFxPixelBlock& Target, const TRec
     srcStride = sw;
   }
 
-  const TDrawMode mode = ModeOf(Source);
   const auto line = mode == dmBlend ? FxBlendLine : mode == dmKeyed ? FxKeyCopyLine : FxMoveLine;
   TFxEndPackedGuard endPacked;
 
-  if (sw == DstRect.Width() && sh == DstRect.Height()) {
+  if (sameSize) {
     const int sx = c.Left - DstRect.Left;
     for (int y = c.Top; y < c.Bottom; ++y) {
       line(src + (y - DstRect.Top) * srcStride + sx, Target.Row(y) + c.Left, cw);
