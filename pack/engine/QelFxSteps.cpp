@@ -98,28 +98,28 @@ void ComposeInOnePass(TQelFxSlot& Slot) {
   const TQelFxColor* src = Slot.SourceImage->Bits();
   TQelFxColor* dst = dest->Bits();
   const std::size_t rowBytes = sizeof(TQelFxColor) * static_cast<std::size_t>(width);
+  // With one tile at full resolution a whole row is one call of the set's masked row.
+  const TFxMaskBlendLine maskBlend = identity ? FxMaskBlendLineFor(FxBlendLine) : nullptr;
   TFxEndPackedGuard endPacked;
   for (int y = 0; y < height; ++y) {
     TQelFxColor* d = dst + static_cast<std::size_t>(y) * width;
+    const TQelFxColor* s = src + static_cast<std::size_t>(y) * width;
+    TQelFxColor* o = frame.Row(y);
+    if (maskBlend && rows[y] >= 0) {
+      maskBlend(d, mask + static_cast<std::size_t>(rows[y]) * w, s, o, width);
+      continue;
+    }
     if (rows[y] >= 0) {
       const BYTE* m = mask + static_cast<std::size_t>(rows[y]) * w;
-      if (identity) {
-        // Two simple passes over the row (mask into alpha, then the key colour cleared) give
-        // the same pixels as one pass with a test per pixel, and both run as vector code.
-        for (int x = 0; x < width; ++x) d[x] = (d[x] & 0x00FFFFFFu) | (static_cast<TQelFxColor>(m[x]) << 24);
-        FxClearKeyAlpha(d, width, FxKeyColor);
-      } else {
-        for (int x = 0; x < width; ++x) {
-          const TQelFxColor c = d[x] & 0x00FFFFFFu;
-          const TQelFxColor a = cols[x] >= 0 ? m[cols[x]] : d[x] >> 24;
-          d[x] = c | (c == FxKeyColor ? 0u : a << 24);
-        }
+      for (int x = 0; x < width; ++x) {
+        const TQelFxColor c = d[x] & 0x00FFFFFFu;
+        const TQelFxColor a = cols[x] >= 0 ? m[cols[x]] : d[x] >> 24;
+        d[x] = c | (c == FxKeyColor ? 0u : a << 24);
       }
     } else {
       FxClearKeyAlpha(d, width, FxKeyColor);
     }
-    TQelFxColor* o = frame.Row(y);
-    std::memcpy(o, src + static_cast<std::size_t>(y) * width, rowBytes);
+    std::memcpy(o, s, rowBytes);
     FxBlendLine(d, o, width);
   }
   dest->SetAlphaBlend(true);
