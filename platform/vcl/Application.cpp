@@ -7,6 +7,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/UtilityWindows.h"
 #include "platform/user/Windows.h"
+#include "platform/vcl/Forms.h"
 
 SK_CLASS_IMPL(TApplication)
 
@@ -66,6 +67,7 @@ void TApplication::HandleMessage() {
 }
 
 void TApplication::Run() {
+  ShowMainForm();
   while (!FTerminated) HandleMessage();
 }
 
@@ -122,6 +124,7 @@ String TApplication::ExeName() const {
 
 TApplication* InitApplication() {
   if (Application) throw EInvalidOperation("The application object exists already");
+  Screen = new TScreen(nullptr);
   Application = new TApplication(nullptr);
   return Application;
 }
@@ -129,4 +132,6 @@ TApplication* InitApplication() {
 void DoneApplication() {
   delete Application;
   Application = nullptr;
+  delete Screen;
+  Screen = nullptr;
 }
