@@ -19,7 +19,11 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FErrorStrea
   SetTitle(std::filesystem::path(ExeName()).stem().string());
 }
 
-TApplication::~TApplication() { DeallocateHWnd(FHandle); }
+TApplication::~TApplication() {
+  // The forms go while the application is still whole: their destructors ask for it.
+  DestroyComponents();
+  DeallocateHWnd(FHandle);
+}
 
 void TApplication::WndProc(TMessage& Message) {
   Message.Result = DefWindowProc(FHandle, Message.Msg, Message.WParam, Message.LParam);
