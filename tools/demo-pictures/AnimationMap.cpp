@@ -19,7 +19,7 @@ std::unique_ptr<TBitmap> DrawAnimationMap() {
       float r = std::sqrt(dx * dx + dy * dy) / reach;
       float angle = std::atan2(dy, dx);
       float spiral = 0.5f + 0.5f * std::sin(4 * angle + 9 * r);
-      level[static_cast<std::size_t>(y) * w + x] = 0.7f * r + 0.3f * spiral * (0.3f + r);
+      level[static_cast<std::size_t>(y) * w + x] = 0.7f * r + 0.35f * spiral * r;
     }
   }
   auto [lo, hi] = std::minmax_element(level.begin(), level.end());
