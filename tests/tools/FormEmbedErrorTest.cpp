@@ -24,9 +24,12 @@ class FormEmbedRun : public ::testing::Test {
     return (Dir / name).string();
   }
   TToolResult Embed(const std::vector<std::string>& forms) {
-    std::string line = Quoted(SHIMMER_FORM_EMBED) + " --pictures " + Quoted(SHIMMER_DEMO_PICTURES) + " --output " +
-                       Quoted(Output().string());
-    for (const std::string& f : forms) line += " " + Quoted(f);
+    std::string line = Quoted(SHIMMER_FORM_EMBED);
+    for (const std::string& arg : {std::string("--pictures"), Quoted(SHIMMER_DEMO_PICTURES), std::string("--output"),
+                                   Quoted(Output().string())}) {
+      line.append(" ").append(arg);
+    }
+    for (const std::string& f : forms) line.append(" ").append(Quoted(f));
     return RunTool(line);
   }
   fs::path Output() const { return Dir / "forms.cpp"; }
