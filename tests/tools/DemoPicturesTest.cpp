@@ -2,6 +2,7 @@
 // non-rectangular shape, a smooth grey animation picture, distinct scenes, and the same bytes
 // on every run.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>

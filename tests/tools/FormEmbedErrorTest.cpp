@@ -1,6 +1,7 @@
 // form-embed on bad input: it stops with exit code 1 and one line naming the file and line,
 // and writes no source; `@` inside a quoted string is no directive.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

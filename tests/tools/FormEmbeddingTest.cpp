@@ -18,7 +18,7 @@
 
 namespace {
 
-// A root with a picture property and the components it owns as nested objects, loaded from
+// A root with two picture properties (a JPEG image, a 16-colour mask bitmap) and the components it owns as nested objects, loaded from
 // its embedded text when constructed.
 class TEmbedSampleForm : public TComponent {
   SK_CLASS(TEmbedSampleForm, TComponent)
@@ -27,6 +27,7 @@ class TEmbedSampleForm : public TComponent {
     FromResource = InitInheritedComponent(this, TComponent::StaticClass());
   }
   TPicture* Picture() const { return FPicture.get(); }
+  TPicture* Mask() const { return FMask.get(); }
   void GetChildren(TGetChildProc Proc, TComponent* Root) override {
     if (Root == this) {
       for (int i = 0; i < ComponentCount(); ++i) Proc(Components(i));
@@ -36,11 +37,15 @@ class TEmbedSampleForm : public TComponent {
 
  private:
   std::unique_ptr<TPicture> FPicture = std::make_unique<TPicture>();
+  std::unique_ptr<TPicture> FMask = std::make_unique<TPicture>();
 };
 
 }  // namespace
 
-SK_PUBLISH(TEmbedSampleForm) { p.Object("Picture", &T::Picture); }
+SK_PUBLISH(TEmbedSampleForm) {
+  p.Object("Picture", &T::Picture);
+  p.Object("Mask", &T::Mask);
+}
 
 namespace {
 
@@ -87,6 +92,17 @@ TEST_F(FormEmbedding, TheConstructorReadsTheEmbeddedFormWithTheGeneratedPictures
   std::vector<char> bytes = FileBytes(PictureFile("image-1.jpg"));
   ASSERT_EQ(static_cast<std::int64_t>(bytes.size()), stream.Size());
   EXPECT_EQ(0, std::memcmp(bytes.data(), stream.Memory(), bytes.size()));
+
+  // The mask keeps its 4 bits, its colour table and its pixels.
+  auto* mask = dynamic_cast<TBitmap*>(form.Mask()->Graphic());
+  ASSERT_NE(nullptr, mask);
+  TBitmap maskFile;
+  maskFile.LoadFromFile(PictureFile("splash-mask.bmp"));
+  EXPECT_EQ(pf4bit, mask->PixelFormat());
+  EXPECT_EQ(maskFile.ColorTable(), mask->ColorTable());
+  ASSERT_EQ(440, mask->Width());
+  ASSERT_EQ(200, mask->Height());
+  for (int y = 0; y < 200; y += 7) EXPECT_EQ(0, std::memcmp(maskFile.ScanLine(y), mask->ScanLine(y), 220)) << "row " << y;
 }
 
 TEST_F(FormEmbedding, WritingTheFormGivesTheEmbeddedText) {
@@ -96,6 +112,7 @@ TEST_F(FormEmbedding, WritingTheFormGivesTheEmbeddedText) {
   ASSERT_NE(nullptr, text);
   EXPECT_NE(String::npos, text->find("  Picture.Data = {\n    0A544A504547496D616765"))  // length 10, "TJPEGImage"
       << text->substr(0, 200);
+  EXPECT_NE(String::npos, text->find("  Mask.Data = {\n    07544269746D6170"));  // length 7, "TBitmap"
   EXPECT_NE(String::npos, text->find("    Bitmap.Data = {\n      "));
   EXPECT_EQ(*text, WriteComponentToText(&form));
 }
