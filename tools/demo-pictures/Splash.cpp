@@ -71,15 +71,21 @@ void Title(TPictureRaster& r) {
   r.Paint(TextCoverage(W, H, "animated transitions for your forms", x + 2, 60, small), Rgb(208, 200, 255), 0.95f);
 }
 
-// Frosted panels under the form's text block and its two small labels.
+// Frosted panels under the form's text block and its two small labels: a soft shadow, the
+// pane, and a bright edge.
+void Panel(TPictureRaster& r, float left, float top, float right, float bottom) {
+  const int l = int(left), t = int(top), rr = int(right) + 1, b = int(bottom) + 1;
+  TCoverage pane = r.Shape(RoundRectShape(left, top, right, bottom, 10), l, t, rr, b);
+  TCoverage inner = r.Shape(RoundRectShape(left + 1, top + 1, right - 1, bottom - 1, 9), l, t, rr, b);
+  r.Paint(pane.Blurred(2), Rgb(20, 10, 60), 0.35f);
+  r.Paint(pane, Rgb(238, 234, 252), 0.86f);
+  for (std::size_t i = 0; i < pane.Values.size(); ++i) pane.Values[i] -= inner.Values[i];
+  r.Paint(pane, Rgb(255, 255, 255), 0.8f);
+}
+
 void Panels(TPictureRaster& r) {
-  const TRgb frost = Rgb(238, 234, 252);
-  TCoverage block = r.Shape(RoundRectShape(268, 55, 440 - 5, 200 - 5, 10), 268, 55, 440, 200);
-  r.Paint(block.Blurred(2), Rgb(20, 10, 60), 0.35f);
-  r.Paint(block, frost, 0.86f);
-  TCoverage labels = r.Shape(RoundRectShape(56, 129, 146, 168, 8), 56, 129, 146, 168);
-  r.Paint(labels.Blurred(2), Rgb(20, 10, 60), 0.35f);
-  r.Paint(labels, frost, 0.86f);
+  Panel(r, 268, 55, W - 5, H - 5);
+  Panel(r, 56, 129, 146, 168);
 }
 
 // A thin light rim just inside the window's outline.
