@@ -1,6 +1,6 @@
-// The grey-level picture behind the bitmap-driven transition: a swirl that opens from the
-// centre (radial distance bent by a four-armed spiral), stretched over the full 0..255 range
-// so the transition spends its whole time revealing.
+// The grey-level picture behind the bitmap-driven transition, whose bright parts show the new
+// picture first: a four-armed swirl, brightest in the centre, that grows outwards, stretched
+// over the full 0..255 range so the transition spends its whole time revealing.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -19,16 +19,16 @@ std::unique_ptr<TBitmap> DrawAnimationMap() {
       float r = std::sqrt(dx * dx + dy * dy) / reach;
       float angle = std::atan2(dy, dx);
       float spiral = 0.5f + 0.5f * std::sin(4 * angle + 9 * r);
-      level[static_cast<std::size_t>(y) * w + x] = 0.7f * r + 0.35f * spiral * r;
+      level[static_cast<std::size_t>(y) * w + x] = r * (0.5f + 0.5f * spiral);
     }
   }
   auto [lo, hi] = std::minmax_element(level.begin(), level.end());
-  const float low = *lo, span = *hi - *lo;
+  const float span = *hi - *lo;
   auto bitmap = std::make_unique<TBitmap>(w, h, pf24bit);
   for (int y = 0; y < h; ++y) {
     auto* row = static_cast<std::uint8_t*>(bitmap->ScanLine(y));
     for (int x = 0; x < w; ++x) {
-      auto grey = static_cast<std::uint8_t>(std::lround((level[static_cast<std::size_t>(y) * w + x] - low) / span * 255));
+      auto grey = static_cast<std::uint8_t>(std::lround((*hi - level[static_cast<std::size_t>(y) * w + x]) / span * 255));
       row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = grey;
     }
   }
