@@ -1,7 +1,6 @@
-// The picture directives of form files: a property line `Name = @picture(TClass, file)` (a
-// TPicture property: the class name, then the graphic's data) or `Name = @graphic(TClass, file)`
-// (a property that is itself a graphic, such as a settings object's Bitmap: the graphic's data
-// alone), resolved into the binary value the form writer would write for that picture.
+// Picture directives of form files: `Name = @picture(TClass, file)` for a TPicture property
+// (class name, then the graphic's data), `Name = @graphic(TClass, file)` for a property that is
+// a graphic itself (its data alone), resolved into the binary value the form writer writes.
 #pragma once
 
 #include <optional>
