@@ -8,8 +8,6 @@
 #include "platform/user/Windows.h"
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-// Horizontal placement of a control's text (labels, panels, memos).
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 enum TControlStyleFlag {
   csAcceptsControls,  // may be the parent of other controls (in a form file too)
