@@ -180,7 +180,7 @@ std::optional<TPartColors> TabColors(int part, int state) {
       return c;
     }
     case TIS_DISABLED: {
-      TPartColors c = Filled(kTrack, kTrack, kSoftBorder, kDisabledText);
+      TPartColors c = Filled(RGB(247, 247, 247), RGB(247, 247, 247), RGB(230, 230, 230), kDisabledText);
       c.Disabled = true;
       return c;
     }

@@ -3,9 +3,8 @@
 #include "platform/themes/ThemeGlyphs.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "platform/gdi/Gdi.h"
-#include "platform/gdi/GdiText.h"
 #include "platform/themes/ThemePaint.h"
 
 namespace {
@@ -18,17 +17,16 @@ void SquareOutline(HDC dc, int x, int y, int n, COLORREF color, float opacity) {
   BlendRect(dc, {x + n - 1, y + 1, x + n, y + n - 1}, color, opacity);
 }
 
-void HelpMark(HDC dc, const TRect& cell, int size, COLORREF color, float opacity) {
-  const HFONT font = CreateFont(-(size + 3), 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Tahoma");
-  const int saved = SaveDC(dc);
-  if (font) SelectObject(dc, font);
-  const COLORREF under = GetPixel(dc, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
-  SetTextColor(dc, under == CLR_INVALID ? color : MixColor(under, color, opacity));
-  SetBkMode(dc, TRANSPARENT);
-  RECT r = cell;
-  DrawTextW(dc, "?", 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  RestoreDC(dc, saved);
-  if (font) DeleteObject(font);
+// A question mark of strokes: the hook, the stem and the dot, in a square of side n.
+void HelpMark(HDC dc, int x, int y, int n, COLORREF color, float opacity) {
+  const float s = n / 10.0f, l = x, t = y;
+  const float hook[][2] = {{2.6f, 2.6f}, {3.4f, 1.2f}, {5.0f, 0.7f}, {6.6f, 1.2f}, {7.3f, 2.7f},
+                           {6.6f, 4.2f}, {5.0f, 5.3f}, {5.0f, 7.0f}};
+  TDistance mark = CircleShape(l + 5.0f * s, t + 9.0f * s, 0.9f * s);
+  for (std::size_t i = 0; i + 1 < std::size(hook); ++i)
+    mark = UnionShape(std::move(mark), StrokeShape(l + hook[i][0] * s, t + hook[i][1] * s, l + hook[i + 1][0] * s,
+                                                   t + hook[i + 1][1] * s, 1.4f));
+  PaintShape(dc, {x - 1, y - 1, x + n + 1, y + n + 1}, mark, color, opacity);
 }
 
 }  // namespace
@@ -61,7 +59,7 @@ void DrawCaptionGlyph(HDC dc, const TRect& cell, TCaptionGlyph glyph, COLORREF c
       break;
     }
     case TCaptionGlyph::Help:
-      HelpMark(dc, cell, n, color, opacity);
+      HelpMark(dc, x, y, n, color, opacity);
       break;
   }
 }

@@ -147,9 +147,10 @@ HRESULT GetThemePartSize(HTHEME theme, HDC dc, int part, int state, const RECT* 
 
 BOOL IsThemeBackgroundPartiallyTransparent(HTHEME theme, int part, int state) {
   const std::optional<TThemeClass> cls = ThemeClassOf(theme);
-  if (!cls || !PartColors(*cls, part, state)) return FALSE;
+  const std::optional<TPartColors> c = cls ? PartColors(*cls, part, state) : std::nullopt;
+  if (!c) return FALSE;
   switch (*cls) {
-    case TThemeClass::Window: return IsCaptionButton(part);
+    case TThemeClass::Window: return IsCaptionButton(part) && !(c->HasFill && c->FillOpacity >= 1.0f);
     case TThemeClass::Button: return TRUE;  // rounded corners, boxes in their cell, open group boxes
     case TThemeClass::ScrollBar: return part == SBP_GRIPPERHORZ || part == SBP_GRIPPERVERT;
     case TThemeClass::Tab: return IsTabItem(part);

@@ -6,6 +6,7 @@
 
 #include "platform/gdi/FramePaint.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiInternal.h"
 
 namespace {
 
@@ -51,6 +52,15 @@ COLORREF MixColor(COLORREF a, COLORREF b, float t) {
   const float u = Clamp01(t);
   const auto mix = [u](int ca, int cb) { return BYTE(std::lround(ca + (cb - ca) * u)); };
   return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b)));
+}
+
+COLORREF PeekPixel(HDC hdc, int x, int y) {
+  TDcObject* dc = GdiFindDC(hdc);
+  const TSurface* surface = dc ? DCSurface(*dc) : nullptr;
+  if (!surface) return CLR_INVALID;
+  const TPoint p = LogicalToSurface(*dc, TPoint{x, y});
+  if (!surface->Bounds().Contains(p)) return CLR_INVALID;
+  return SurfaceValueToColor(*surface, SurfaceRead(*surface, p.X, p.Y));
 }
 
 int Luminance(COLORREF c) { return (GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114) / 1000; }

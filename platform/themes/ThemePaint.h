@@ -36,6 +36,10 @@ void GradientRect(HDC dc, const TRect& r, COLORREF top, COLORREF bottom);
 // A plain rectangle blended over what is there.
 void BlendRect(HDC dc, const TRect& r, COLORREF color, float opacity);
 
+// The colour at a logical point whether or not it is clipped away, so that what a part looks
+// like does not depend on how much of it shows; CLR_INVALID off the surface.
+COLORREF PeekPixel(HDC dc, int x, int y);
+
 // t = 0 gives a, t = 1 gives b.
 COLORREF MixColor(COLORREF a, COLORREF b, float t);
 // Perceived brightness 0..255.

@@ -42,7 +42,7 @@ TCaptionGlyph GlyphOf(int part) {
 // Flat squares over the caption: the glyph alone, a light veil when hot or pushed, red behind
 // the close cross. On a light background (an inactive caption) glyph and veil turn dark.
 void PaintCaptionButton(HDC dc, int part, int state, const TRect& r, const TPartColors& c) {
-  const COLORREF under = GetPixel(dc, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  const COLORREF under = PeekPixel(dc, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
   const bool light = under != CLR_INVALID && Luminance(under) > 160;
   const bool close = part == WP_CLOSEBUTTON || part == WP_SMALLCLOSEBUTTON;
   const bool red = close && (state == CBS_HOT || state == CBS_PUSHED);
