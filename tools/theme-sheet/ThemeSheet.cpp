@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kWidth = 760, kHeight = 600;
+constexpr int kWidth = 760, kHeight = 680;
 
 void Label(HDC dc, int x, int y, const char* text) {
   SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
@@ -59,7 +59,10 @@ void Form(HTHEME window, HDC dc, int x, int y, int width, int height, bool activ
   const HGDIOBJ old = SelectObject(dc, font);
   SetTextColor(dc, active ? GetSysColor(COLOR_CAPTIONTEXT) : RGB(96, 96, 96));
   RECT t{cl.Left + 4, f.Top + o.X + (small ? 0 : 2), f.Right, cl.Top};
-  DrawThemeText(window, dc, small ? WP_SMALLCAPTION : WP_CAPTION, CS_ACTIVE, caption, -1, DT_SINGLELINE, 0, &t);
+  // The grabber's sequence: grey theme text, then the caption colour over it.
+  DrawThemeText(window, dc, small ? WP_SMALLCAPTION : WP_CAPTION, CS_ACTIVE, caption, -1, DT_SINGLELINE,
+                DTT_GRAYED, &t);
+  DrawTextW(dc, caption, -1, &t, DT_SINGLELINE);
   SelectObject(dc, old);
   DeleteObject(font);
   const RECT client = cl;
@@ -74,23 +77,28 @@ void Forms(HTHEME window, HDC dc) {
   Form(window, dc, 630, 24, 120, 90, true, true, false, "Tool window");
 }
 
+// Four bands: the grabber's 14-pixel buttons and larger 24 x 20 ones, on active and inactive
+// captions; the small close button of tool windows at the right.
 void CaptionButtons(HTHEME window, HDC dc) {
   Label(dc, 10, 122, "Caption buttons: normal, hot, pushed, disabled, on active and inactive captions");
-  for (int band = 0; band < 2; ++band) {
-    const int top = 140 + band * 26;
-    Part(window, dc, WP_CAPTION, band == 0 ? CS_ACTIVE : CS_INACTIVE, {10, top, 730, top + 22});
+  for (int band = 0; band < 4; ++band) {
+    const bool large = band >= 2;
+    const int top = 140 + band * (large ? 26 : 22) + (large ? -8 : 0), height = large ? 24 : 20;
+    Part(window, dc, WP_CAPTION, band % 2 == 0 ? CS_ACTIVE : CS_INACTIVE, {10, top, 750, top + height});
     int x = 16;
     for (int part : {WP_MINBUTTON, WP_MAXBUTTON, WP_RESTOREBUTTON, WP_HELPBUTTON, WP_CLOSEBUTTON}) {
       for (int state = 1; state <= 4; ++state) {
-        Part(window, dc, part, state, {x, top + 4, x + 14, top + 18});
-        Part(window, dc, part, state, {x + 80 * 5 + 40, top + 1, x + 80 * 5 + 40 + 22, top + 21});
-        x += 17;
+        const int w = large ? 24 : 14, h = large ? 20 : 14;
+        const int y = top + (height - h) / 2;
+        Part(window, dc, part, state, {x, y, x + w, y + h});
+        x += w + 3;
       }
       x += 12;
     }
-    x = 690;
-    Part(window, dc, WP_SMALLCLOSEBUTTON, CBS_HOT, {x, top + 5, x + 12, top + 17});
-    Part(window, dc, WP_SMALLCLOSEBUTTON, CBS_NORMAL, {x + 16, top + 5, x + 28, top + 17});
+    if (!large) {
+      Part(window, dc, WP_SMALLCLOSEBUTTON, CBS_HOT, {x, top + 4, x + 12, top + 16});
+      Part(window, dc, WP_SMALLCLOSEBUTTON, CBS_NORMAL, {x + 16, top + 4, x + 28, top + 16});
+    }
   }
 }
 
@@ -227,9 +235,11 @@ int main(int argc, char** argv) {
                combo = OpenThemeData(0, "COMBOBOX"), globals = OpenThemeData(0, "GLOBALS");
   Forms(window, sheet.DC);
   CaptionButtons(window, sheet.DC);
+  SetViewportOrgEx(sheet.DC, 0, 44, nullptr);  // the rest below the larger caption buttons
   Buttons(button, sheet.DC);
   ScrollBars(scroll, sheet.DC);
   Controls(tab, edit, list, combo, globals, sheet.DC);
+  SetViewportOrgEx(sheet.DC, 0, 0, nullptr);
   for (HTHEME theme : {window, button, scroll, tab, edit, list, combo, globals}) CloseThemeData(theme);
   return WriteSheet(sheet, argc, argv, "theme-sheet");
 }
