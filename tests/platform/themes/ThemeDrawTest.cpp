@@ -179,6 +179,34 @@ TEST_F(ThemeDraw, BadArgumentsDrawNothing) {
   EXPECT_EQ(d.Changed(), (TRect{0, 0, d.Width, d.Height}));
 }
 
+// Monochrome and palette surfaces take the nearest colours; every part draws there too.
+TEST_F(ThemeDraw, MonochromeAndIndexedSurfacesTakeEveryPart) {
+  const HDC mono = CreateCompatibleDC(HDC());
+  const HBITMAP monoBitmap = CreateBitmap(80, 60, 1, 1, nullptr);
+  const HGDIOBJ old = SelectObject(mono, monoBitmap);
+  RGBQUAD grey[256];
+  for (int i = 0; i < 256; ++i) grey[i] = {BYTE(i), BYTE(i), BYTE(i), 0};
+  TDibDC indexed(80, 60, 8, true, grey, 256);
+  for (const auto& p : AllPartStates()) {
+    TTheme theme(p.Class);
+    EXPECT_EQ(DrawThemeBackground(theme, mono, p.Part, p.State, &kPart, nullptr), S_OK);
+    EXPECT_EQ(DrawThemeBackground(theme, indexed.DC, p.Part, p.State, &kPart, nullptr), S_OK);
+  }
+  // The caption band is dark enough to turn black on a monochrome surface, and grey levels
+  // between black and white on the palette one.
+  TTheme window("WINDOW");
+  const RECT caption{0, 0, 80, 23};
+  DrawThemeBackground(window, mono, WP_CAPTION, CS_ACTIVE, &caption, nullptr);
+  DrawThemeBackground(window, indexed.DC, WP_CAPTION, CS_ACTIVE, &caption, nullptr);
+  EXPECT_EQ(GetPixel(mono, 40, 12), 0u);
+  const BYTE level = indexed.Bits[std::size_t(60 - 1 - 12) * indexed.Stride + 40];
+  EXPECT_GT(level, 0);
+  EXPECT_LT(level, 255);
+  SelectObject(mono, old);
+  DeleteObject(monoBitmap);
+  DeleteDC(mono);
+}
+
 TEST_F(ThemeDraw, TheDCKeepsItsStateAcrossDrawing) {
   TTheme button("BUTTON");
   TMarkedDC d;
