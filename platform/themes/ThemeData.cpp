@@ -84,6 +84,17 @@ std::string Narrow(const wchar_t* s) {
   return out;
 }
 
+// Window frames need the program's leave for non-client areas, control classes its leave for
+// controls; the shared GLOBALS class either.
+bool AllowedByApp(TThemeClass cls) {
+  const DWORD allowed = GetThemeAppProperties();
+  switch (cls) {
+    case TThemeClass::Window: return allowed & STAP_ALLOW_NONCLIENT;
+    case TThemeClass::Globals: return allowed & (STAP_ALLOW_NONCLIENT | STAP_ALLOW_CONTROLS);
+    default: return allowed & STAP_ALLOW_CONTROLS;
+  }
+}
+
 }  // namespace
 
 std::optional<TThemeClass> ThemeClassOf(HTHEME theme) {
@@ -101,7 +112,7 @@ HTHEME OpenThemeData(HWND window, const char* classList) {
     if (!setting->second.ClassList.empty()) list = setting->second.ClassList;
   }
   const std::optional<TThemeClass> cls = FirstKnownClass(list);
-  if (!cls) return nullptr;
+  if (!cls || !AllowedByApp(*cls)) return nullptr;
   const HTHEME theme(Table().Add(std::make_unique<TThemeObject>(TThemeObject{*cls, window}), kThemeKind));
   if (theme && window) Windows()[window].Last = theme;
   return theme;

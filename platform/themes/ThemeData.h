@@ -6,8 +6,10 @@
 
 // classList holds class names separated by semicolons ("BUTTON;WINDOW"), compared without
 // regard to case; the first class of WINDOW, BUTTON, SCROLLBAR, TAB, EDIT, LISTBOX, COMBOBOX or
-// GLOBALS in the list is opened. Null when themes are off (IsThemeActive), when the window's
-// theming was turned off with SetWindowTheme, or when no class of the list is known. Every call
+// GLOBALS in the list is opened. Null when themes are off (IsThemeActive), when the program's
+// application properties leave that class out (WINDOW needs STAP_ALLOW_NONCLIENT, the control
+// classes STAP_ALLOW_CONTROLS, GLOBALS either), when the window's theming was turned off with
+// SetWindowTheme, or when no class of the list is known. Every call
 // gives a new handle; it stays usable until CloseThemeData, also across a theme switch.
 HTHEME OpenThemeData(HWND window, const char* classList);
 HTHEME OpenThemeData(HWND window, const wchar_t* classList);

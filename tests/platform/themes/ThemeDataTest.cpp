@@ -73,6 +73,24 @@ TEST_F(ThemeDataOn, UnknownClassesAndMissingListsGiveNull) {
   EXPECT_FALSE(OpenThemeData(kWindow, L"BUTT\u00D6N"));
 }
 
+TEST_F(ThemeDataOn, TheApplicationPropertiesChooseWhatMayBeThemed) {
+  const struct { DWORD Allowed; bool Window, Button, Globals; } cases[] = {
+      {STAP_ALLOW_NONCLIENT | STAP_ALLOW_CONTROLS, true, true, true},
+      {STAP_ALLOW_NONCLIENT, true, false, true},
+      {STAP_ALLOW_CONTROLS, false, true, true},
+      {0, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Allowed);
+    SetThemeAppProperties(c.Allowed);
+    TTheme window("WINDOW"), button("BUTTON"), globals("GLOBALS");
+    EXPECT_EQ(bool(window.Handle), c.Window);
+    EXPECT_EQ(bool(button.Handle), c.Button);
+    EXPECT_EQ(bool(globals.Handle), c.Globals);
+  }
+  SetThemeAppProperties(STAP_ALLOW_NONCLIENT | STAP_ALLOW_CONTROLS);
+}
+
 TEST_F(ThemeDataOn, ClosedHandlesAreStaleEverywhere) {
   TMarkedDC d;
   const RECT r{10, 10, 40, 30};
