@@ -8,14 +8,16 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/themes/ThemeRender.h"
 
-HRESULT DrawThemeBackground(HTHEME theme, HDC dc, int part, int state, const RECT* rect, const RECT* clip) {
+HRESULT DrawThemeBackground(HTHEME theme, HDC dc, int partId, int state, const RECT* rect, const RECT* clip) {
   const std::optional<TThemeClass> cls = ThemeClassOf(theme);
   if (!cls || GetObjectType(dc) == 0) return E_HANDLE;
   if (!rect) return E_POINTER;
-  const std::optional<TPartColors> colors = PartColors(*cls, part, state);
+  const std::optional<TPartColors> colors = PartColors(*cls, partId, state);
   if (!colors) return E_INVALIDARG;
-  TRect r = *rect;
-  if (clip && !IntersectRect(r, r, *clip)) return S_OK;
+  // Kept within the drawing layer's range, so the painters' sums of coordinates cannot overflow.
+  const TRect part = ClampedRect(*rect);
+  TRect r = part;
+  if (clip && !IntersectRect(r, r, ClampedRect(*clip))) return S_OK;
   if (r.IsEmpty()) return S_OK;
   // The painters may reach past the part (outlines of shapes that continue beyond it), so the
   // DC's clip is narrowed to the part and the clip rectangle for them.
@@ -23,10 +25,10 @@ HRESULT DrawThemeBackground(HTHEME theme, HDC dc, int part, int state, const REC
   if (saved == 0) return E_FAIL;
   IntersectClipRect(dc, r.Left, r.Top, r.Right, r.Bottom);
   switch (*cls) {
-    case TThemeClass::Window: PaintWindowPart(dc, part, state, *rect, *colors); break;
-    case TThemeClass::Button: PaintButtonPart(dc, part, state, *rect, *colors); break;
-    case TThemeClass::ScrollBar: PaintScrollBarPart(dc, part, state, *rect, *colors); break;
-    default: PaintControlPart(*cls, dc, part, state, *rect, *colors); break;
+    case TThemeClass::Window: PaintWindowPart(dc, partId, state, part, *colors); break;
+    case TThemeClass::Button: PaintButtonPart(dc, partId, state, part, *colors); break;
+    case TThemeClass::ScrollBar: PaintScrollBarPart(dc, partId, state, part, *colors); break;
+    default: PaintControlPart(*cls, dc, partId, state, part, *colors); break;
   }
   RestoreDC(dc, saved);
   return S_OK;

@@ -43,11 +43,11 @@ TInsets ContentInsets(TThemeClass cls, int part) {
     case TThemeClass::Tab:
       if (IsTabItem(part)) return {6, 3, 6, 1};
       return part == TABP_PANE ? TInsets{1, 1, 1, 1} : TInsets{0, 0, 0, 0};
-    case TThemeClass::Edit: return {2, 2, 2, 2};
+    case TThemeClass::Edit: return {3, 2, 3, 2};
     case TThemeClass::ListBox: return part == LBCP_ITEM ? TInsets{2, 0, 2, 0} : TInsets{1, 1, 1, 1};
     case TThemeClass::ComboBox:
       switch (part) {
-        case CP_BORDER: return {2, 2, 2, 2};
+        case CP_BORDER: return {3, 2, 3, 2};
         case CP_READONLY: return {3, 3, 3, 3};
         case CP_BACKGROUND: return {0, 0, 0, 0};
         default: return {1, 1, 1, 1};

@@ -3,6 +3,8 @@
 // answers bad arguments without drawing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/gdi/Gdi.h"
 #include "tests/platform/themes/ThemeFixture.h"
 
@@ -177,6 +179,23 @@ TEST_F(ThemeDraw, BadArgumentsDrawNothing) {
   // A part far larger than the surface is cut to it.
   EXPECT_EQ(DrawThemeBackground(window, d.DC, WP_FRAMELEFT, 1, &huge, nullptr), S_OK);
   EXPECT_EQ(d.Changed(), (TRect{0, 0, d.Width, d.Height}));
+}
+
+// Parts reaching past the surface are cut to it; the largest coordinates do not overflow.
+TEST_F(ThemeDraw, HugeAndOffSurfaceRectanglesAreCutToTheSurface) {
+  const RECT corner{-20, -15, 30, 25}, huge{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30},
+      widest{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+  for (const auto& p : AllPartStates()) {
+    SCOPED_TRACE(testing::Message() << p.Class << " part " << p.Part << " state " << p.State);
+    TTheme theme(p.Class);
+    TMarkedDC d;
+    EXPECT_EQ(DrawThemeBackground(theme, d.DC, p.Part, p.State, &corner, nullptr), S_OK);
+    EXPECT_TRUE(Inside(d.Changed(), {0, 0, 30, 25}));
+    for (const RECT& r : {huge, widest}) {
+      EXPECT_EQ(DrawThemeBackground(theme, d.DC, p.Part, p.State, &r, nullptr), S_OK);
+      EXPECT_EQ(DrawThemeBackground(theme, d.DC, p.Part, p.State, &corner, &r), S_OK);
+    }
+  }
 }
 
 // Monochrome and palette surfaces take the nearest colours; every part draws there too.
