@@ -81,6 +81,6 @@ HRESULT DrawThemeParentBackground(HWND child, HDC dc, const RECT* rect) {
   } else if (GetClipBox(dc, &area) == ERROR) {
     return E_FAIL;
   }
-  FillColor(dc, area, GetSysColor(COLOR_BTNFACE));
+  FillColor(dc, ClampedRect(area), GetSysColor(COLOR_BTNFACE));
   return S_OK;
 }

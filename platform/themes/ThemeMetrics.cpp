@@ -137,10 +137,11 @@ HRESULT GetThemePartSize(HTHEME theme, HDC dc, int part, int state, const RECT* 
     *size = minimum;
   } else if (kind == TS_TRUE || !rect) {
     *size = natural.cx > 0 ? natural : minimum;
-  } else if (natural.cx > 0) {  // fixed parts shrink into a smaller rectangle, never grow
-    *size = {std::min(natural.cx, std::max(0, rect->Width())), std::min(natural.cy, std::max(0, rect->Height()))};
   } else {
-    *size = {std::max(0, rect->Width()), std::max(0, rect->Height())};
+    const TRect r = ClampedRect(*rect);
+    const TSize room{std::max(0, r.Width()), std::max(0, r.Height())};
+    // Fixed parts shrink into a smaller rectangle but never grow; the others fill it.
+    *size = natural.cx > 0 ? TSize{std::min(natural.cx, room.cx), std::min(natural.cy, room.cy)} : room;
   }
   return S_OK;
 }

@@ -2,6 +2,8 @@
 // part is drawn in, system colours and the parent's background.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/SysMetrics.h"
@@ -68,6 +70,9 @@ TEST_F(ThemeMetrics, PartSizes) {
   EXPECT_EQ(size.cy, GetSystemMetrics(SM_CYCAPTION));
   GetThemePartSize(scroll, HDC(), SBP_ARROWBTN, ABS_DOWNHOT, &wide, TS_DRAW, &size);
   EXPECT_EQ(size, (SIZE{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)}));
+  const RECT widest{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+  GetThemePartSize(button, HDC(), BP_PUSHBUTTON, PBS_NORMAL, &widest, TS_DRAW, &size);
+  EXPECT_GT(size.cx, 1 << 28);
   EXPECT_EQ(GetThemePartSize(button, HDC(), BP_CHECKBOX, 1, nullptr, THEMESIZE(7), &size), E_INVALIDARG);
   EXPECT_EQ(GetThemePartSize(button, HDC(), BP_CHECKBOX, 1, nullptr, TS_TRUE, nullptr), E_POINTER);
 }
