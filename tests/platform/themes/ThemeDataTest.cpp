@@ -111,7 +111,7 @@ TEST_F(ThemeDataOn, ClosedHandlesAreStaleEverywhere) {
   EXPECT_EQ(GetThemePartSize(theme, d.DC, BP_CHECKBOX, 1, nullptr, TS_TRUE, &size), E_HANDLE);
   EXPECT_EQ(GetThemeColor(theme, BP_PUSHBUTTON, 1, TMT_FILLCOLOR, &color), E_HANDLE);
   EXPECT_FALSE(IsThemeBackgroundPartiallyTransparent(theme, BP_PUSHBUTTON, 1));
-  EXPECT_TRUE(d.Changed().IsEmpty());
+  EXPECT_TRUE(d.Changed().Box.IsEmpty());
   EXPECT_EQ(CloseThemeData(nullptr), E_HANDLE);
   EXPECT_EQ(DrawThemeBackground(HTHEME(0xDEADBEEFu), d.DC, 1, 1, &r, nullptr), E_HANDLE);
 }

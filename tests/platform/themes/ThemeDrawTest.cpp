@@ -89,9 +89,9 @@ TEST_F(ThemeDraw, EveryPartOfEveryClassStaysInsideItsRectangleAndWritesAlphaZero
     TTheme theme(p.Class);
     TMarkedDC d;
     ASSERT_EQ(DrawThemeBackground(theme, d.DC, p.Part, p.State, &kPart, nullptr), S_OK);
-    int drawn = 0;
-    EXPECT_TRUE(Inside(d.Changed(&drawn), kPart));
-    EXPECT_GT(drawn, 0);
+    const TInk ink = d.Changed();
+    EXPECT_TRUE(Inside(ink.Box, kPart));
+    EXPECT_GT(ink.Count, 0);
     for (int y = 0; y < d.Height; ++y)
       for (int x = 0; x < d.Width; ++x)
         ASSERT_TRUE(d.At(x, y) == kMarker || (d.At(x, y) >> 24) == 0) << x << "," << y;
@@ -175,10 +175,10 @@ TEST_F(ThemeDraw, BadArgumentsDrawNothing) {
   EXPECT_EQ(DrawThemeBackground(window, d.DC, WP_CAPTION, 1, &kPart, &away), S_OK);
   const RECT huge{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
   EXPECT_EQ(DrawThemeBackground(window, d.DC, WP_CAPTION, 1, &huge, &empty), S_OK);
-  EXPECT_TRUE(d.Changed().IsEmpty());
+  EXPECT_TRUE(d.Changed().Box.IsEmpty());
   // A part far larger than the surface is cut to it.
   EXPECT_EQ(DrawThemeBackground(window, d.DC, WP_FRAMELEFT, 1, &huge, nullptr), S_OK);
-  EXPECT_EQ(d.Changed(), (TRect{0, 0, d.Width, d.Height}));
+  EXPECT_EQ(d.Changed().Box, (TRect{0, 0, d.Width, d.Height}));
 }
 
 // Parts reaching past the surface are cut to it; the largest coordinates do not overflow.
@@ -190,7 +190,7 @@ TEST_F(ThemeDraw, HugeAndOffSurfaceRectanglesAreCutToTheSurface) {
     TTheme theme(p.Class);
     TMarkedDC d;
     EXPECT_EQ(DrawThemeBackground(theme, d.DC, p.Part, p.State, &corner, nullptr), S_OK);
-    EXPECT_TRUE(Inside(d.Changed(), {0, 0, 30, 25}));
+    EXPECT_TRUE(Inside(d.Changed().Box, {0, 0, 30, 25}));
     for (const RECT& r : {huge, widest}) {
       EXPECT_EQ(DrawThemeBackground(theme, d.DC, p.Part, p.State, &r, nullptr), S_OK);
       EXPECT_EQ(DrawThemeBackground(theme, d.DC, p.Part, p.State, &corner, &r), S_OK);

@@ -1,5 +1,5 @@
 // Test helpers for the themes: themes switched on for the test, a DC on a picture of one
-// marker colour, and what drawing changed.
+// marker colour, and every part and state the classes draw.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 #include "platform/themes/ThemeDraw.h"
 #include "platform/themes/Themes.h"
-#include "tests/platform/gdi/GdiFixture.h"
+#include "tests/platform/gdi/TextFixture.h"
 
 inline constexpr DWORD kMarker = 0xFF123456;  // opaque: every theme write shows by its alpha 0
 
@@ -26,25 +26,16 @@ struct TTheme {
   operator HTHEME() const { return Handle; }
 };
 
+inline std::vector<DWORD> PixelsOf(const TDibDC& d) {
+  const DWORD* p = reinterpret_cast<const DWORD*>(d.Bits);
+  return std::vector<DWORD>(p, p + std::size_t(d.Width) * d.Height);
+}
+
 struct TMarkedDC : TDibDC {
   explicit TMarkedDC(int w = 80, int h = 60) : TDibDC(w, h) { Fill(kMarker); }
-  std::vector<DWORD> Pixels() const {
-    const DWORD* p = reinterpret_cast<const DWORD*>(Bits);
-    return std::vector<DWORD>(p, p + std::size_t(Width) * Height);
-  }
-  // The bounding box of the pixels that differ from the marker (empty: none) and their count.
-  TRect Changed(int* count = nullptr) {
-    TRect box{Width, Height, 0, 0};
-    int n = 0;
-    for (int y = 0; y < Height; ++y)
-      for (int x = 0; x < Width; ++x)
-        if (At(x, y) != kMarker) {
-          ++n;
-          box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
-        }
-    if (count) *count = n;
-    return n ? box : TRect{};
-  }
+  std::vector<DWORD> Pixels() const { return PixelsOf(*this); }
+  // What drawing changed: the bounding box of the pixels that differ from the marker, and their count.
+  TInk Changed() { return InkOf(*this, kMarker); }
 };
 
 // Whether every pixel of inner lies in outer (an empty inner always does).

@@ -113,7 +113,7 @@ TEST_F(ThemeMetrics, ParentBackgroundGoesThroughTheWindowLayersPainter) {
   TMarkedDC d;
   const RECT r{5, 5, 25, 15};
   ASSERT_EQ(DrawThemeParentBackground(HWND(7u), d.DC, &r), S_OK);
-  EXPECT_EQ(d.Changed(), r);
+  EXPECT_EQ(d.Changed().Box, r);
   EXPECT_EQ(GetPixel(d.DC, 10, 10), GetSysColor(COLOR_BTNFACE));
 
   HWND asked;

@@ -3,17 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/GdiText.h"
-#include "tests/platform/gdi/TextFixture.h"
 #include "tests/platform/themes/ThemeFixture.h"
 
 namespace {
 
 using ThemeText = ThemesOn;
-
-std::vector<DWORD> PixelsOf(TDibDC& d) {
-  const DWORD* p = reinterpret_cast<const DWORD*>(d.Bits);
-  return std::vector<DWORD>(p, p + std::size_t(d.Width) * d.Height);
-}
 
 TEST_F(ThemeText, TextLandsExactlyWhereDrawTextWPutsIt) {
   TTheme button("BUTTON");
