@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "platform/gdi/FontTypes.h"
 #include "platform/themes/ThemeData.h"
 #include "platform/themes/ThemeParts.h"
 
@@ -39,8 +40,12 @@ BOOL IsThemeBackgroundPartiallyTransparent(HTHEME theme, int part, int state);
 // TMT_EDGE*COLOR, TMT_ACCENTCOLORHINT: the colours the part is drawn in.
 // E_PROP_ID_UNSUPPORTED for a colour the part does not use.
 HRESULT GetThemeColor(HTHEME theme, int part, int state, int propId, COLORREF* color);
-// The theme keeps the system colours: GetSysColor(colorId).
+// The theme keeps the system colours, sizes and fonts: GetSysColor(colorId),
+// GetSystemMetrics(sizeId), and the fonts of the non-client metrics (TMT_CAPTIONFONT ...;
+// E_INVALIDARG for another id, E_POINTER without font). theme may be null.
 COLORREF GetThemeSysColor(HTHEME theme, int colorId);
+int GetThemeSysSize(HTHEME theme, int sizeId);
+HRESULT GetThemeSysFont(HTHEME theme, int fontId, LOGFONT* font);
 
 // The window layer installs the painter of a window's parent's background (it paints the
 // parent into dc behind child, limited to rect when given, and answers whether it did).

@@ -1,5 +1,5 @@
-// What callers lay out by: content rectangles, part sizes, transparency and the colours of
-// the parts.
+// What callers lay out by: content rectangles, part sizes, transparency, the colours of the
+// parts, and the system colours, sizes and fonts the theme keeps.
 #include <algorithm>
 
 #include "platform/gdi/FramePaint.h"
@@ -196,4 +196,25 @@ HRESULT GetThemeColor(HTHEME theme, int part, int state, int propId, COLORREF* c
 COLORREF GetThemeSysColor(HTHEME theme, int colorId) {
   (void)theme;
   return GetSysColor(colorId);
+}
+
+int GetThemeSysSize(HTHEME theme, int sizeId) {
+  (void)theme;
+  return GetSystemMetrics(sizeId);
+}
+
+HRESULT GetThemeSysFont(HTHEME theme, int fontId, LOGFONT* font) {
+  (void)theme;
+  if (!font) return E_POINTER;
+  NONCLIENTMETRICS ncm;
+  ncm.cbSize = sizeof ncm;
+  if (!SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0)) return E_FAIL;
+  switch (fontId) {
+    case TMT_CAPTIONFONT: *font = ncm.lfCaptionFont; return S_OK;
+    case TMT_SMALLCAPTIONFONT: *font = ncm.lfSmCaptionFont; return S_OK;
+    case TMT_MENUFONT: *font = ncm.lfMenuFont; return S_OK;
+    case TMT_STATUSFONT: *font = ncm.lfStatusFont; return S_OK;
+    case TMT_MSGBOXFONT: *font = ncm.lfMessageFont; return S_OK;
+  }
+  return E_INVALIDARG;
 }

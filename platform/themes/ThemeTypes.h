@@ -24,6 +24,15 @@ enum THEMESIZE : int { TS_MIN = 0, TS_TRUE = 1, TS_DRAW = 2 };
 // DrawThemeText's second flags: grey text as for a disabled control.
 constexpr DWORD DTT_GRAYED = 0x1;
 
+// Font properties of GetThemeSysFont: the fonts of the non-client metrics.
+enum : int {
+  TMT_CAPTIONFONT = 801,
+  TMT_SMALLCAPTIONFONT = 802,
+  TMT_MENUFONT = 803,
+  TMT_STATUSFONT = 804,
+  TMT_MSGBOXFONT = 805,
+};
+
 // Colour properties of GetThemeColor.
 enum : int {
   TMT_BORDERCOLOR = 3801,

@@ -106,7 +106,23 @@ TEST_F(ThemeMetrics, ReportedColoursAreTheDrawnOnes) {
   EXPECT_EQ(GetThemeColor(window, WP_CLOSEBUTTON, CBS_NORMAL, TMT_FILLCOLOR, &c), E_PROP_ID_UNSUPPORTED);
   EXPECT_EQ(GetThemeColor(window, WP_CLOSEBUTTON, CBS_NORMAL, 1234, &c), E_PROP_ID_UNSUPPORTED);
   EXPECT_EQ(GetThemeColor(window, 3, 1, TMT_FILLCOLOR, &c), E_INVALIDARG);
+}
+
+TEST_F(ThemeMetrics, SystemColoursSizesAndFontsAreTheSystemsOwn) {
+  TTheme window("WINDOW");
   EXPECT_EQ(GetThemeSysColor(window, COLOR_BTNFACE), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(GetThemeSysSize(window, SM_CXSIZE), GetSystemMetrics(SM_CXSIZE));
+  NONCLIENTMETRICS ncm;
+  ncm.cbSize = sizeof ncm;
+  SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
+  LOGFONT lf;
+  ASSERT_EQ(GetThemeSysFont(window, TMT_CAPTIONFONT, &lf), S_OK);
+  EXPECT_EQ(lf.lfWeight, ncm.lfCaptionFont.lfWeight);
+  EXPECT_EQ(lf.lfHeight, ncm.lfCaptionFont.lfHeight);
+  ASSERT_EQ(GetThemeSysFont(nullptr, TMT_SMALLCAPTIONFONT, &lf), S_OK);
+  EXPECT_EQ(lf.lfHeight, ncm.lfSmCaptionFont.lfHeight);
+  EXPECT_EQ(GetThemeSysFont(window, 800, &lf), E_INVALIDARG);
+  EXPECT_EQ(GetThemeSysFont(window, TMT_MENUFONT, nullptr), E_POINTER);
 }
 
 TEST_F(ThemeMetrics, ParentBackgroundGoesThroughTheWindowLayersPainter) {
