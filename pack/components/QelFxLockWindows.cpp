@@ -2,8 +2,11 @@
 #include <memory>
 
 #include "pack/components/QelFxAnimation.h"
+#include "pack/components/QelFxForm.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/ClassRegistry.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/user/Painting.h"
 #include "platform/user/Windows.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
@@ -84,6 +87,12 @@ TCanvas* CreateFreezeWindow(TControl* AControl, const TRect& ARect, TQelFxBitmap
   } else {
     lock = new TQelFxLockPopup(Application);
     PrepareLock(lock, Image);
+    // A form shaped by its mask gets a popup of the same shape.
+    if (TQelFxAnimationForm* shaper = FindAnimationForm(AControl); shaper && shaper->CopyRegion()) {
+      const HRGN shape = CreateRectRgn(0, 0, AControl->Width(), AControl->Height());
+      CombineRgn(shape, shape, shaper->CopyRegion(), RGN_AND);
+      SetWindowRgn(lock->Handle(), shape, FALSE);
+    }
     SetWindowPos(lock->Handle(), HWND_TOPMOST, r.Left, r.Top, r.Width(), r.Height(),
                  SWP_SHOWWINDOW | SWP_NOACTIVATE);
   }
@@ -109,7 +118,8 @@ void ReleaseFreezeWindow(TControl* AControl) {
 
 void InitFxAnimationUnit() {
   gFrozenControls = std::make_unique<TObjectList>(true);
-  RegisterClass(TQelFxAnimation::StaticClass());
+  RegisterClasses({TQelFxAnimation::StaticClass(), TQelFxAnimationList::StaticClass(),
+                   TQelFxAnimationForm::StaticClass()});
 }
 
 void DoneFxAnimationUnit() { gFrozenControls.reset(); }
