@@ -1,7 +1,7 @@
 // The form component: mask regions by mode and colour, the owner's size following the mask,
 // the show animation at every show inside a popup of the form's shape, design mode, and the
 // reference to the animation.
-#include <gtest/gtest.h>
+#include "ComponentsFixture.h"
 
 #include <memory>
 
@@ -43,15 +43,10 @@ struct TRegion {
   HRGN R;
 };
 
-class AnimationForm : public ::testing::Test {
+class AnimationForm : public ComponentsTest {
  protected:
   void SetUp() override {
-    SetVirtualClock(true);
-    InitApplication();
-    InitFxPixelRoutines();
-    InitFxEffectUnit();
-    InitFxAnimationUnit();
-    Display = std::make_unique<THeadlessDisplay>(640, 480);
+    ComponentsTest::SetUp();
     Form = std::make_unique<TForm>(nullptr);
     Form->SetBorderStyle(bsNone);
     Form->SetBounds(100, 100, 200, 150);
@@ -62,13 +57,8 @@ class AnimationForm : public ::testing::Test {
   }
   void TearDown() override {
     Form.reset();
-    DoneFxAnimationUnit();
-    Display.reset();
-    DoneFxEffectUnit();
-    DoneApplication();
-    SetVirtualClock(false);
+    ComponentsTest::TearDown();
   }
-  std::unique_ptr<THeadlessDisplay> Display;
   std::unique_ptr<TForm> Form;
   TQelFxAnimationForm* Shaper = nullptr;
   TQelFxAnimation* Anim = nullptr;

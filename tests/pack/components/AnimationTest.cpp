@@ -1,7 +1,7 @@
 // The animation component: the freeze, execute and restore cycle over panels, graphic
 // controls and forms, its events and state, the calls that must do nothing, two animations
 // on one control, the list component and its streaming.
-#include <gtest/gtest.h>
+#include "ComponentsFixture.h"
 
 #include <memory>
 #include <vector>
@@ -47,15 +47,10 @@ SK_CLASS_IMPL(TColourShape)
 
 COLORREF Ref(TColor c) { return static_cast<COLORREF>(ColorToRGB(c)); }
 
-class Animation : public ::testing::Test {
+class Animation : public ComponentsTest {
  protected:
   void SetUp() override {
-    SetVirtualClock(true);
-    InitApplication();
-    InitFxPixelRoutines();
-    InitFxEffectUnit();
-    InitFxAnimationUnit();
-    Display = std::make_unique<THeadlessDisplay>(640, 480);
+    ComponentsTest::SetUp();
     Form = std::make_unique<TForm>(nullptr);
     Form->SetBounds(40, 30, 320, 240);
     Panel = new TColourPanel(Form.get());
@@ -71,11 +66,7 @@ class Animation : public ::testing::Test {
   void TearDown() override {
     Anim.reset();
     Form.reset();
-    DoneFxAnimationUnit();
-    Display.reset();
-    DoneFxEffectUnit();
-    DoneApplication();
-    SetVirtualClock(false);
+    ComponentsTest::TearDown();
   }
   // The screen pixel at a client point of the panel.
   COLORREF OnPanel(int x, int y) {
@@ -83,7 +74,6 @@ class Animation : public ::testing::Test {
     return Display->ScreenPixel(p.X, p.Y);
   }
 
-  std::unique_ptr<THeadlessDisplay> Display;
   std::unique_ptr<TForm> Form;
   TColourPanel* Panel = nullptr;
   std::unique_ptr<TQelFxAnimation> Anim;
