@@ -36,6 +36,7 @@ SK_PUBLISH(TControl) {
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
   FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FFont->OnChange = [this](TObject* sender) { FontObjectChanged(sender); };
+  FWindowProc = [this](TMessage& m) { WndProc(m); };
 }
 
 TControl::~TControl() {

@@ -2,6 +2,8 @@
 // buttons and shift states, cursors, window creation parameters and the control events.
 #pragma once
 
+#include <functional>
+
 #include "platform/base/EventType.h"
 #include "platform/base/Events.h"
 #include "platform/base/SmallSet.h"
@@ -86,6 +88,9 @@ constexpr LRESULT DLGC_WANTARROWS = 0x0001, DLGC_WANTTAB = 0x0002, DLGC_WANTALLK
 
 class TControl;
 
+// A control's replaceable message entry (WindowProc): a hook keeps the previous one and
+// passes messages on to it.
+using TWndMethod = std::function<void(TMessage& Message)>;
 using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = TEvent<void(TObject* Sender, WORD& Key, TShiftState Shift)>;

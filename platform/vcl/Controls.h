@@ -80,8 +80,11 @@ class TControl : public TComponent {
   TControlState ControlState() const { return FControlState; }
   void SetControlState(TControlState Value) { FControlState = Value; }
 
-  // Sends a message straight to the control's WndProc and returns its result.
+  // Sends a message straight to the control's WindowProc and returns its result.
   LRESULT Perform(UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+  // Where every message of the control goes first: WndProc, unless replaced by a hook.
+  const TWndMethod& WindowProc() const { return FWindowProc; }
+  void SetWindowProc(const TWndMethod& Value) { FWindowProc = Value; }
   // The entry point of every message: mouse bookkeeping, then Dispatch.
   virtual void WndProc(TMessage& Message);
   // Calls the handler of the message's number; what has none goes to DefaultHandler.
@@ -180,6 +183,7 @@ class TControl : public TComponent {
   String FHint;
   TCursor FCursor = crDefault;
   std::unique_ptr<TFont> FFont;
+  TWndMethod FWindowProc;
   TNotifyEvent FOnClick, FOnDblClick, FOnResize;
   TMouseEvent FOnMouseDown, FOnMouseUp;
   TMouseMoveEvent FOnMouseMove;
