@@ -7,7 +7,6 @@
 
 namespace {
 
-const TEnumNames AlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
 const TEnumNames ScrollStyleNames = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
 
 // The memo's text split at its line breaks; a break at the very end opens no further line.
@@ -84,7 +83,7 @@ SK_CLASS_IMPL(TCustomMemo)
 
 SK_PUBLISH(TMemo) {
   PublishEditCommon(p);
-  p.Enum("Alignment", &T::Alignment, &T::SetAlignment, AlignmentNames, taLeftJustify);
+  p.Enum("Alignment", &T::Alignment, &T::SetAlignment, AlignmentNames(), taLeftJustify);
   p.Object("Lines", &T::Lines);
   p.Enum("ScrollBars", &T::ScrollBars, &T::SetScrollBars, ScrollStyleNames, ssNone);
   p.Bool("WantReturns", &T::WantReturns, &T::SetWantReturns, true);

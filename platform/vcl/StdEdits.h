@@ -8,6 +8,7 @@
 
 #include "platform/base/StringList.h"
 #include "platform/vcl/EditLayout.h"
+#include "platform/vcl/TextAlign.h"
 #include "platform/vcl/Forms.h"
 
 // The border of edits and lists: bsNone or bsSingle (a sunken client edge).
