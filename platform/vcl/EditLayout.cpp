@@ -104,6 +104,8 @@ int TEditLayout::PosAt(int Line, int X) const {
   return l.Start + i;
 }
 
+int FontLineHeight(HFONT Font) { return TMeasureDC(Font).LineHeight(); }
+
 bool IsWordChar(char32_t Ch) {
   return (Ch >= U'0' && Ch <= U'9') || (Ch >= U'A' && Ch <= U'Z') || (Ch >= U'a' && Ch <= U'z') ||
          Ch == U'_' || (Ch >= 0xC0 && Ch != 0xD7 && Ch != 0xF7);

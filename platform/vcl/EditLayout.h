@@ -41,6 +41,9 @@ class TEditLayout {
   int FMaxWidth = 0;
 };
 
+// The cell height of a line of text in Font.
+int FontLineHeight(HFONT Font);
+
 // Word boundaries for Ctrl+arrows and double clicks: letters, digits and '_' form words.
 bool IsWordChar(char32_t Ch);
 int PrevWordStart(const std::u32string& Text, int Pos);
