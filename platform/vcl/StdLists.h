@@ -179,6 +179,7 @@ class TCustomComboBox : public TWinControl {
   void CreateParams(TCreateParams& Params) override;
   void PaintWindow(HDC DC) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
+  void KeyPress(char& Key) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void BoundsChanged(bool SizeChanged) override;
   void WMSetFocus(TMessage& Message) override;
