@@ -11,3 +11,14 @@ class TQelFxWControlGrabber : public TQelFxGrabber {
   static TQelFxGrabberControlClass GetGrabberClassType();
   static String GetGrabberClassName() { return "twincontrol;tcustomcontrol"; }
 };
+
+// Asks a form to paint its own frame: wParam MAKELONG(X, Y), lParam the device context; an
+// answer other than 0 means it did.
+constexpr UINT CM_FXPAINTNC = 0xB1C8;
+
+class TQelFxFormGrabber : public TQelFxWControlGrabber {
+ public:
+  void GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) override;
+  static TQelFxGrabberControlClass GetGrabberClassType();
+  static String GetGrabberClassName() { return "tform;tcustomform"; }
+};
