@@ -22,3 +22,12 @@ class TQelFxFormGrabber : public TQelFxWControlGrabber {
   static TQelFxGrabberControlClass GetGrabberClassType();
   static String GetGrabberClassName() { return "tform;tcustomform"; }
 };
+
+class TWinControl;
+
+// The control's scroll bars (by its window styles) over a capture with the control's corner at
+// (X, Y), from the bars' own information.
+void FxPaintScrollBars(TBitmap* ABitmap, int X, int Y, TWinControl* Control);
+// Start-up of the grabbers: finds GetScrollBarInfo among the exports of "user32.dll"; without
+// it every bar counts as invisible.
+void InitFxGrabClassLookups();
