@@ -1,6 +1,6 @@
 // The form grabber: the classic frame against what the window system shows, the restore glyph
 // of a maximized form, frameless forms, the themed frame, and forms that paint their frame.
-#include <gtest/gtest.h>
+#include "CaptureFixture.h"
 
 #include <memory>
 
@@ -45,22 +45,17 @@ class TSelfFramedForm : public TForm {
 };
 SK_CLASS_IMPL(TSelfFramedForm)
 
-class FormGrab : public ::testing::Test {
+class FormGrab : public CaptureTest {
  protected:
   void SetUp() override {
-    SetVirtualClock(true);
-    InitApplication();
+    CaptureTest::SetUp();
     InitQelApplication();
-    Display = std::make_unique<THeadlessDisplay>(800, 600);
     RegisterGrabber(GrabberClassOf<TQelFxFormGrabber>("form"));
   }
   void TearDown() override {
     SetThemeActive(false);
-    FinalizeFxGrabUnit();
-    Display.reset();
     DoneQelApplication();
-    DoneApplication();
-    SetVirtualClock(false);
+    CaptureTest::TearDown();
   }
   std::unique_ptr<TForm> ShownForm(TFormBorderStyle Style, TBorderIcons Icons, TWindowState State = wsNormal) {
     auto form = std::make_unique<TForm>(nullptr);
@@ -78,7 +73,6 @@ class FormGrab : public ::testing::Test {
     return GrabControlToFxBitmap(Form, TRect{0, 0, Form->Width(), Form->Height()});
   }
   static TQelFxColor Rgb(COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
-  std::unique_ptr<THeadlessDisplay> Display;
 };
 
 TEST_F(FormGrab, ClassicFrameLooksLikeTheScreen) {

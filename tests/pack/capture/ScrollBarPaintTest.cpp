@@ -1,6 +1,6 @@
 // Scroll bars drawn into a capture: the same pixels the window system shows, the corner box,
 // and nothing when GetScrollBarInfo cannot be found.
-#include <gtest/gtest.h>
+#include "CaptureFixture.h"
 
 #include <memory>
 
@@ -43,12 +43,10 @@ class TBarsGrabber : public TQelFxWControlGrabber {
   static TQelFxGrabberControlClass GetGrabberClassType() { return TScrollingPanel::StaticClass(); }
 };
 
-class ScrollBarPaint : public ::testing::Test {
+class ScrollBarPaint : public CaptureTest {
  protected:
   void SetUp() override {
-    SetVirtualClock(true);
-    InitApplication();
-    Display = std::make_unique<THeadlessDisplay>(640, 480);
+    CaptureTest::SetUp();
     Form = std::make_unique<TForm>(nullptr);
     Form->SetBounds(20, 20, 300, 240);
     Panel = new TScrollingPanel(Form.get());
@@ -70,13 +68,9 @@ class ScrollBarPaint : public ::testing::Test {
   }
   void TearDown() override {
     SetModuleExportDisabled("user32.dll", "GetScrollBarInfo", false);
-    FinalizeFxGrabUnit();
     Form.reset();
-    Display.reset();
-    DoneApplication();
-    SetVirtualClock(false);
+    CaptureTest::TearDown();
   }
-  std::unique_ptr<THeadlessDisplay> Display;
   std::unique_ptr<TForm> Form;
   TScrollingPanel* Panel = nullptr;
 };
