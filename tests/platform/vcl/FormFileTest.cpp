@@ -79,6 +79,25 @@ TEST_F(FormFile, WritesControlsNestedInTheirParents) {
   delete again;
 }
 
+TEST_F(FormFile, FormPropertiesTakeEffectAfterLoading) {
+  String text = Original;
+  text.insert(text.find("  Caption"), "  ActiveControl = Inner\n  FormStyle = fsStayOnTop\n  KeyPreview = True\n"
+                                       "  Position = poScreenCenter\n  Visible = True\n  WindowState = wsMaximized\n");
+  RegisterFormResource("TTestForm", text);
+  TTestForm* form;
+  Application->CreateForm(form);
+  ASSERT_TRUE(form->Visible());  // shown as soon as it was read
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  EXPECT_EQ(form->ActiveControl(), form->Inner);
+  EXPECT_TRUE(form->Inner->Focused());
+  EXPECT_TRUE(form->KeyPreview());
+  EXPECT_TRUE(GetWindowLong(form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+  form->SetWindowState(wsNormal);
+  // Centred on the 640 x 480 screen with the size the text gave.
+  EXPECT_EQ(form->BoundsRect(), Bounds((640 - form->Width()) / 2, (480 - form->Height()) / 2, 240, 150));
+}
+
 TEST_F(FormFile, FormWithoutTextAndPlainCreateNew) {
   try {
     TNoTextForm form(nullptr);
