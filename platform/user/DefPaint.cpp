@@ -1,9 +1,10 @@
 // What the default window procedure does for the painting messages: WM_PAINT validates,
-// WM_ERASEBKGND fills with the class brush, WM_PRINT paints the window and its children into
-// a given DC through WM_ERASEBKGND and WM_PRINTCLIENT.
+// WM_ERASEBKGND fills with the class brush, WM_PRINT paints the window (its frame included)
+// and its children into a given DC through WM_ERASEBKGND and WM_PRINTCLIENT.
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/NcInternal.h"
 #include "platform/user/Painting.h"
 #include "platform/user/WindowSurfaces.h"
 
@@ -44,23 +45,16 @@ void WithOrigin(HDC dc, int dx, int dy, int width, int height, F&& paint) {
   RestoreDC(dc, saved);
 }
 
-// The frame, as the window's retained surface holds it, into dc at (0, 0).
-void PrintFrame(TWindow& w, HDC dc) {
-  TRect client = ClientInWindow(w);
-  HDC source = GetWindowDC(w.Handle);
-  int saved = SaveDC(dc);
-  ExcludeClipRect(dc, client.Left, client.Top, client.Right, client.Bottom);
-  BitBlt(dc, 0, 0, w.Rect.Width(), w.Rect.Height(), source, 0, 0, SRCCOPY);
-  RestoreDC(dc, saved);
-  ReleaseDC(w.Handle, source);
-}
-
 LRESULT Print(HWND hwnd, HDC dc, LPARAM flags) {
   if ((flags & PRF_CHECKVISIBLE) && !IsWindowVisible(hwnd)) return 0;
   TWindow* w = FindWindowObject(hwnd);
   if (!w || !GdiFindDC(dc)) return 0;
   TRect client = ClientInWindow(*w);
-  if (flags & PRF_NONCLIENT) PrintFrame(*w, dc);
+  if (flags & PRF_NONCLIENT) {
+    // Drawn afresh, so whatever lies on the window's surface (a caret) stays out.
+    PaintNonClient(hwnd, dc);
+    if (!(w = FindWindowObject(hwnd))) return 0;
+  }
   auto inClient = [&](auto&& paint) {
     WithOrigin(dc, client.Left, client.Top, client.Width(), client.Height(), paint);
   };
@@ -100,7 +94,7 @@ LRESULT DefPaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return EraseBackground(hwnd, HDC(static_cast<std::uint32_t>(wParam)));
     case WM_PRINT:
       return Print(hwnd, HDC(static_cast<std::uint32_t>(wParam)), lParam);
-    default:  // WM_PRINTCLIENT, WM_NCPAINT: nothing by default
+    default:  // WM_PRINTCLIENT: nothing by default
       return 0;
   }
 }

@@ -30,14 +30,25 @@ HWND GetCapture();
 BOOL GetCursorPos(POINT* point);
 // Moves the pointer without sending mouse messages.
 BOOL SetCursorPos(int x, int y);
-// Bit 15 set while the key is down (as the input delivered so far left it).
+// Bit 15 set while the key is down (as the input delivered so far left it), bit 0 while its
+// toggle (Caps Lock) is on.
 SHORT GetKeyState(int vk);
 SHORT GetAsyncKeyState(int vk);
 
+// Two presses within this time (default 500 ms) and the SM_CXDOUBLECLK x SM_CYDOUBLECLK box
+// around the first make a double click; 0 restores the default.
+UINT GetDoubleClickTime();
+BOOL SetDoubleClickTime(UINT ms);
+
 // For display backends. A mouse message (WM_MOUSEMOVE, WM_xBUTTONDOWN/UP, WM_MOUSEWHEEL) at
-// a screen point is queued for the capture window or else the enabled window under the
-// point, in client coordinates, or as the WM_NC message with the hit-test code when the point
-// is on the frame; the wheel goes to the focus window. Key messages (WM_KEYDOWN, WM_KEYUP,
-// WM_CHAR) go to the focus window and are dropped when there is none.
+// a screen point is queued for the capture window or else the window under the point, in
+// client coordinates, or as the WM_NC message with the hit-test code when the point is on the
+// frame; the wheel goes to the focus window. A press into an inactive top-level window asks
+// WM_MOUSEACTIVATE first; a second press in time becomes a double click. Key messages
+// (WM_KEYDOWN, WM_KEYUP, WM_CHAR) go to the focus window. Input for a window that is disabled
+// (itself or through a parent) is dropped, and so are keys while nothing has the focus. The
+// receiving window is chosen when the queue reaches the event. A backend that knows the text
+// of a key press injects its WM_CHAR right after the WM_KEYDOWN; TranslateMessage then adds
+// none of its own.
 void InjectMouseInput(UINT msg, POINT screen, int wheelDelta = 0);
 void InjectKeyInput(UINT msg, WPARAM key);

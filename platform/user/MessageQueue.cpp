@@ -1,11 +1,13 @@
 // The GUI thread's message queue: posting, retrieval in priority order (posted, quit, input,
 // timers), dispatching and waiting.
+#include <algorithm>
 #include <deque>
 
 #include "platform/base/Exceptions.h"
 #include "platform/kernel/Clock.h"
 #include "platform/kernel/LastError.h"
 #include "platform/user/EventSource.h"
+#include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/QueueInternal.h"
 #include "platform/user/WindowSurfaces.h"
@@ -17,9 +19,17 @@ const HWND kThreadMessagesOnly = HWND(0xFFFFFFFFu);
 // A runaway poster fails instead of eating all memory.
 constexpr std::size_t kMaxPosted = 10000;
 
+struct TInputEntry {
+  MSG Msg;
+  bool Raw = false;  // not routed yet
+  TRawInput In;
+  std::uint64_t Id = 0;
+};
+
 struct TQueue {
   std::deque<MSG> Posted;
-  std::deque<MSG> Input;
+  std::deque<TInputEntry> Input;
+  std::uint64_t NextInputId = 0;
   bool QuitPending = false;
   int QuitCode = 0;
   MSG Last;
@@ -38,6 +48,7 @@ MSG MakeMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   m.wParam = wParam;
   m.lParam = lParam;
   m.time = GetTickCount();
+  GetCursorPos(&m.pt);
   return m;
 }
 
@@ -47,6 +58,34 @@ bool TakeFrom(std::deque<MSG>& list, MSG& msg, HWND filter, UINT filterMin, UINT
     if (!PassesFilter(*it, filter, filterMin, filterMax)) continue;
     msg = *it;
     if (remove) list.erase(it);
+    return true;
+  }
+  return false;
+}
+
+// Routes raw input in order until an entry passes the filter, and takes that entry. Routing
+// may send messages whose handlers use the queue, so entries are found again by identifier.
+bool TakeInput(MSG& msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
+  auto& list = Queue().Input;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].Raw) {
+      std::uint64_t id = list[i].Id;
+      TRawInput in = list[i].In;
+      MSG routed;
+      bool keep = RouteInput(in, routed);
+      auto it = std::find_if(list.begin(), list.end(), [&](const TInputEntry& e) { return e.Id == id; });
+      if (it == list.end()) return TakeInput(msg, filter, filterMin, filterMax, remove);
+      if (!keep) {
+        list.erase(it);
+        return TakeInput(msg, filter, filterMin, filterMax, remove);
+      }
+      i = std::size_t(it - list.begin());
+      it->Raw = false;
+      it->Msg = routed;
+    }
+    if (!PassesFilter(list[i].Msg, filter, filterMin, filterMax)) continue;
+    msg = list[i].Msg;
+    if (remove) list.erase(list.begin() + std::ptrdiff_t(i));
     return true;
   }
   return false;
@@ -72,7 +111,7 @@ bool Peek(MSG& msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
   // WM_PAINT stays until the window is validated, so taking it removes nothing.
   bool found = TakeFrom(q.Posted, msg, filter, filterMin, filterMax, remove) ||
                TakeQuit(msg, filter, filterMin, filterMax, remove) ||
-               TakeFrom(q.Input, msg, filter, filterMin, filterMax, remove) ||
+               TakeInput(msg, filter, filterMin, filterMax, remove) ||
                TakePaintMessage(msg, filter, filterMin, filterMax) ||
                TakeDueTimer(msg, filter, filterMin, filterMax, remove);
   if (found && remove) q.Last = msg;
@@ -119,8 +158,24 @@ bool PassesFilter(const MSG& msg, HWND filter, UINT filterMin, UINT filterMax) {
 }
 
 void ForgetWindowMessages(HWND hwnd) {
-  for (std::deque<MSG>* list : {&Queue().Posted, &Queue().Input})
-    std::erase_if(*list, [&](const MSG& m) { return m.hwnd == hwnd; });
+  std::erase_if(Queue().Posted, [&](const MSG& m) { return m.hwnd == hwnd; });
+  std::erase_if(Queue().Input, [&](const TInputEntry& e) { return !e.Raw && e.Msg.hwnd == hwnd; });
+}
+
+void PostRawInput(const TRawInput& input) {
+  TQueue& q = Queue();
+  TInputEntry e;
+  e.Raw = true;
+  e.In = input;
+  e.Id = q.NextInputId++;
+  q.Input.push_back(e);
+}
+
+bool NextInputIsChar() {
+  const auto& list = Queue().Input;
+  if (list.empty()) return false;
+  const TInputEntry& e = list.front();
+  return (e.Raw ? e.In.Msg : e.Msg.message) == WM_CHAR;
 }
 
 }  // namespace sk_user
@@ -149,7 +204,11 @@ void PostQuitMessage(int exitCode) {
 
 void PostInputMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (hwnd && !FindWindowObject(hwnd)) return;
-  Queue().Input.push_back(MakeMessage(hwnd, msg, wParam, lParam));
+  TQueue& q = Queue();
+  TInputEntry e;
+  e.Msg = MakeMessage(hwnd, msg, wParam, lParam);
+  e.Id = q.NextInputId++;
+  q.Input.push_back(e);
 }
 
 void SetEventSource(TEventSource* source) { Queue().Source = source; }
@@ -179,7 +238,5 @@ LRESULT DispatchMessage(const MSG* msg) {
   if (!msg->hwnd) return 0;
   return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
-
-BOOL TranslateMessage(const MSG*) { return FALSE; }
 
 LONG GetMessageTime() { return static_cast<LONG>(Queue().Last.time); }

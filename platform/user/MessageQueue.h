@@ -30,7 +30,11 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);
 // Calls the window procedure, or for WM_TIMER with a callback the timer's TIMERPROC.
 // Thread messages (hwnd 0) go nowhere. Exceptions of the procedure pass through.
 LRESULT DispatchMessage(const MSG* msg);
-// Turns key presses into character messages once there is a keyboard; until then FALSE.
+// Posts the WM_CHAR (WM_SYSCHAR with Alt) of a WM_KEYDOWN of a character key in a US layout:
+// letters with Shift and Caps Lock, digits and punctuation with Shift, space, Enter (13), Tab
+// (9), Backspace (8) and Escape (27); Ctrl with a letter gives its control code. FALSE for
+// other messages and keys, and when the backend gave the key's text itself (a WM_CHAR waiting
+// right behind it).
 BOOL TranslateMessage(const MSG* msg);
 
 // Returns at once when a message is pending. Otherwise it waits on the display backend's

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/user/InputInternal.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Painting.h"
 #include "platform/user/WindowSurfaces.h"
@@ -100,6 +101,7 @@ int ReleaseDC(HWND hwnd, HDC dc) {
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   TWindow* w = FindWindowObject(hwnd);
   if (!w || !ps) return 0;
+  HideCaretForPaint(hwnd);
   TWindowPaint& p = PaintOf(*w);
   if (p.Frame) {
     p.Frame = false;
@@ -126,5 +128,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
 
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
   if (!ps) return FALSE;
-  return ReleaseDC(hwnd, ps->hdc) == 1;
+  bool released = ReleaseDC(hwnd, ps->hdc) == 1;
+  ShowCaretAfterPaint(hwnd);
+  return released;
 }

@@ -7,6 +7,23 @@
 
 namespace sk_user {
 
+// Mouse and key input as a backend gives it. The window that receives it is chosen when the
+// queue reaches the event, not when it is posted, so that capture, focus and activation that
+// earlier messages set up apply to the input behind them.
+struct TRawInput {
+  UINT Msg = 0;
+  TPoint At;        // screen point (mouse), the cursor position (keys)
+  WPARAM Param = 0; // the mouse key flags, or the key / character
+  int Wheel = 0;
+  DWORD Time = 0;
+};
+void PostRawInput(const TRawInput& input);
+// Turns a raw event into the message for its window (the input layer); false drops it.
+bool RouteInput(const TRawInput& input, MSG& msg);
+// Whether the next input waiting is a character (a backend that gives the text of a key puts
+// it right behind the key press).
+bool NextInputIsChar();
+
 // Whether a message passes a retrieval filter (see PeekMessage).
 bool PassesFilter(const MSG& msg, HWND filter, UINT filterMin, UINT filterMax);
 // The earliest due time, in clock nanoseconds, of the timers whose messages pass the filter;

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "platform/kernel/LastError.h"
+#include "platform/user/InputInternal.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowSurfaces.h"
 
@@ -172,6 +173,7 @@ BOOL DestroyWindow(HWND hwnd) {
     if (FindWindowObject(h)->Owner == hwnd) owned.push_back(h);
   for (HWND h : owned) guard.Run([&] { DestroyWindow(h); });
   if ((w = FindWindowObject(hwnd))) w->Style &= ~WS_VISIBLE;
+  guard.Run([&] { ActiveWindowLeaving(hwnd); });
   SendDestroy(hwnd, guard);
   Finish(hwnd, guard);
   guard.RethrowFirst();

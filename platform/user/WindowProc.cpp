@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/user/Activation.h"
+#include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/NcInternal.h"
 #include "platform/user/WindowSurfaces.h"
 
 using namespace sk_user;
@@ -51,6 +54,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETTEXT:
       w->Text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+      if ((w->Style & WS_CAPTION) == WS_CAPTION && IsWindowVisible(hwnd)) RedrawFrame(hwnd);
       return TRUE;
     case WM_GETTEXT:
       return CopyText(w->Text, wParam, reinterpret_cast<char*>(lParam));
@@ -62,17 +66,32 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
+    case WM_ACTIVATE:
+      // The active window takes the focus unless it is minimized or holds it already.
+      if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && GetFocus() != hwnd && !IsChild(hwnd, GetFocus()))
+        SetFocus(hwnd);
+      return 0;
+    case WM_MOUSEACTIVATE: {
+      if (w->ExStyle & WS_EX_NOACTIVATE) return MA_NOACTIVATE;
+      LRESULT parent = w->Parent ? SendMessage(w->Parent, WM_MOUSEACTIVATE, wParam, lParam) : 0;
+      return parent ? parent : MA_ACTIVATE;
+    }
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_PAINT:
     case WM_ERASEBKGND:
     case WM_PRINT:
     case WM_PRINTCLIENT:
-    case WM_NCPAINT:
       return DefPaintProc(hwnd, msg, wParam, lParam);
+    case WM_NCCALCSIZE:
+    case WM_NCPAINT:
+    case WM_NCACTIVATE:
+    case WM_NCHITTEST:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_SYSCOMMAND:
+      return DefNonClientProc(hwnd, msg, wParam, lParam);
     default:
-      // WM_NCCALCSIZE keeps the client rectangle equal to the outer one until the non-client
-      // layer draws frames; everything else needs no default action yet.
       return 0;
   }
 }

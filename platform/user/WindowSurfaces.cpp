@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/user/Activation.h"
+#include "platform/user/InputInternal.h"
 #include "platform/user/WindowSurfaces.h"
 
 namespace sk_user {
@@ -96,6 +98,11 @@ void WindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasShown, bool zChan
   if ((shown && !wasShown) || (sized && !(flags & SWP_NOREDRAW)) || (flags & SWP_FRAMECHANGED))
     InvalidateWhole(*w, shown && !wasShown);
   if (shown != wasShown) NotifyBackend(hwnd, shown ? wcShown : wcHidden);
+  if (!w->Parent && shown && !wasShown && !(flags & SWP_NOACTIVATE) && !(w->ExStyle & WS_EX_NOACTIVATE) &&
+      !(w->Style & WS_DISABLED))
+    Activate(hwnd, WA_ACTIVE);
+  if (!w->Parent && !shown && wasShown) ActiveWindowLeaving(hwnd);
+  if (!(w = FindWindowObject(hwnd))) return;
   if (sized || oldRect.TopLeft() != w->Rect.TopLeft()) NotifyBackend(hwnd, wcMoved);
   if (zChanged) NotifyBackend(hwnd, wcZOrder);
 }
@@ -103,6 +110,8 @@ void WindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasShown, bool zChan
 void WindowCreated(HWND hwnd) { NotifyBackend(hwnd, wcCreated); }
 
 void ForgetWindowDisplay(HWND hwnd) {
+  ActiveWindowLeaving(hwnd);
+  ForgetCaret(hwnd);
   ForgetWindowInput(hwnd);
   NotifyBackend(hwnd, wcDestroyed);
 }

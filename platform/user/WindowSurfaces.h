@@ -58,7 +58,7 @@ void ForgetWindowDisplay(HWND hwnd);
 // painting, is visible and passes the filter.
 bool TakePaintMessage(MSG& msg, HWND filter, UINT filterMin, UINT filterMax);
 // The default window procedure's part for WM_PAINT, WM_ERASEBKGND, WM_PRINT, WM_PRINTCLIENT
-// and WM_NCPAINT.
+// (WM_NCPAINT belongs to the non-client part).
 LRESULT DefPaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Closes every DC on the screen (the backend is going away).
 void CloseScreenDCs();

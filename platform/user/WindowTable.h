@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/user/NonClientState.h"
 #include "platform/user/Windows.h"
 
 // Whatever the painting layer keeps per window (its retained surface); owned by the window.
@@ -44,6 +45,7 @@ struct TWindow {
   std::map<String, HANDLE> Props;
   DWORD ThreadId = 0;
   bool Destroying = false;
+  TNonClientState NonClient;
   // Utility windows: the method that their procedure calls. Shared so that a method that
   // destroys its own window is not freed while it runs.
   std::shared_ptr<TWindowMethod> Method;

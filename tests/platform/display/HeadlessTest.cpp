@@ -196,7 +196,11 @@ TEST_F(HeadlessTest, MouseGoesToTheWindowUnderThePointOrTheCaptureWindow) {
   Display.MouseDown(115, 75);
   Display.MouseUp(115, 75);
   Drain();
-  ASSERT_EQ(Received().size(), 2u);
+  // The press activates the form, which takes the focus, before the press arrives.
+  ASSERT_EQ(Received().size(), 3u);
+  EXPECT_EQ(Received()[0].hwnd, form);
+  EXPECT_EQ(Received()[0].message, WM_SETFOCUS);
+  Received().erase(Received().begin());
   EXPECT_EQ(Received()[0].hwnd, button);
   EXPECT_EQ(Received()[0].message, WM_LBUTTONDOWN);
   EXPECT_EQ(Received()[0].wParam, MK_LBUTTON);

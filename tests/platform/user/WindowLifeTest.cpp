@@ -22,7 +22,8 @@ TEST_F(WindowLife, CreationSendsTheMessagesInOrder) {
   ASSERT_TRUE(w);
   EXPECT_EQ(LoggedMessages(w),
             (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE,
-                               WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}));
+                               WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_ACTIVATEAPP, WM_NCACTIVATE,
+                               WM_ACTIVATE, WM_SETFOCUS, WM_WINDOWPOSCHANGED}));
   EXPECT_TRUE(IsWindowVisible(w));
 }
 

@@ -132,7 +132,10 @@ TEST_F(WindowState, VisibilityFollowsTheParents) {
   EXPECT_TRUE(ShowWindow(top, SW_SHOW));  // already visible: nothing happens
   EXPECT_TRUE(Log().empty());
   EXPECT_TRUE(ShowWindow(top, SW_HIDE));
-  EXPECT_EQ(LoggedMessages(top), (std::vector<UINT>{WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}));
+  // Hidden, the active window lets go of the activation and the focus.
+  EXPECT_EQ(LoggedMessages(top), (std::vector<UINT>{WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_NCACTIVATE,
+                                                    WM_ACTIVATE, WM_ACTIVATEAPP, WM_KILLFOCUS,
+                                                    WM_WINDOWPOSCHANGED}));
   EXPECT_FALSE(IsWindowVisible(top));
   EXPECT_FALSE(IsWindowVisible(child));
 }
@@ -153,8 +156,11 @@ TEST_F(WindowState, MinimizeMaximizeAndRestore) {
   GetWindowRect(w, &r);
   EXPECT_EQ(r, work);
   ShowWindow(child, SW_MAXIMIZE);
+  RECT parentClient;
+  GetClientRect(w, &parentClient);  // the work area less the frame
+  EXPECT_LT(parentClient.Width(), work.Width());
   GetClientRect(child, &r);
-  EXPECT_EQ(r, Rect(0, 0, work.Width(), work.Height()));
+  EXPECT_EQ(r, parentClient);
   ShowWindow(w, SW_RESTORE);
   EXPECT_FALSE(IsZoomed(w));
   GetWindowRect(w, &r);

@@ -88,19 +88,22 @@ TEST_F(Align, FollowsTheParentsSizeWithAndWithoutAWindow) {
   ASSERT_TRUE(client->HandleAllocated());
   form.SetBounds(10, 10, 250, 120);
   Application->ProcessMessages();
-  EXPECT_EQ(top->BoundsRect(), Rect(0, 0, 250, 40));
-  EXPECT_EQ(client->BoundsRect(), Rect(0, 40, 250, 120));
+  // The children share the client area inside the frame the window system draws.
+  const int cw = form.ClientWidth(), ch = form.ClientHeight();
+  EXPECT_EQ(top->BoundsRect(), Rect(0, 0, cw, 40));
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 40, cw, ch));
   // The windows went along.
   RECT r;
   GetWindowRect(client->Handle(), &r);
-  EXPECT_EQ(r, Rect(10, 50, 260, 130));
+  const TPoint origin = form.ClientOrigin();
+  EXPECT_EQ(r, Rect(origin.X, origin.Y + 40, origin.X + cw, origin.Y + ch));
 
   // Resizing the window itself (as a user dragging the border) realigns too.
   MoveWindow(form.Handle(), 10, 10, 200, 100, TRUE);
   EXPECT_EQ(form.Width(), 200);
-  EXPECT_EQ(client->BoundsRect(), Rect(0, 40, 200, 100));
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 40, form.ClientWidth(), form.ClientHeight()));
   top->SetVisible(false);
-  EXPECT_EQ(client->BoundsRect(), Rect(0, 0, 200, 100));
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 0, form.ClientWidth(), form.ClientHeight()));
 }
 
 }  // namespace
