@@ -103,6 +103,10 @@ void TWinControl::KeyPress(char& Key) {
 }
 
 namespace {
+// The character of a key the form used for navigation: the translated WM_CHAR that follows
+// is not typed into the control that has the focus now.
+WPARAM NavigationChar = 0;
+
 // The form that sees this control's keys first, or null.
 TWinControl* PreviewForm(TWinControl* control) {
   TCustomForm* form = control->ParentForm();
@@ -135,6 +139,7 @@ bool TWinControl::DoKeyPress(TMessage& Message) {
 }
 
 void TWinControl::WMKeyDown(TMessage& Message) {
+  NavigationChar = 0;
   if (DoKeyDown(Message)) return;
   WORD key = static_cast<WORD>(Message.WParam);
   bool arrow = key >= VK_LEFT && key <= VK_DOWN;
@@ -143,7 +148,10 @@ void TWinControl::WMKeyDown(TMessage& Message) {
     bool wanted = (code & DLGC_WANTALLKEYS) || (key == VK_TAB && (code & DLGC_WANTTAB)) ||
                   (arrow && (code & DLGC_WANTARROWS));
     TCustomForm* form = ParentForm();
-    if (!wanted && form && form->Perform(CM_DIALOGKEY, key, Message.LParam) != 0) return;
+    if (!wanted && form && form->Perform(CM_DIALOGKEY, key, Message.LParam) != 0) {
+      if (key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) NavigationChar = key;
+      return;
+    }
   }
   DefaultHandler(Message);
 }
@@ -153,6 +161,11 @@ void TWinControl::WMKeyUp(TMessage& Message) {
 }
 
 void TWinControl::WMChar(TMessage& Message) {
+  if (NavigationChar != 0 && Message.WParam == NavigationChar) {
+    NavigationChar = 0;
+    return;
+  }
+  NavigationChar = 0;
   if (!DoKeyPress(Message)) DefaultHandler(Message);
 }
 

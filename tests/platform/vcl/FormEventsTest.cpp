@@ -48,8 +48,9 @@ TEST_F(FormEvents, PaintAndResize) {
   form->SetOnResize([&](TObject*) { sizes.push_back({form->Width(), form->Height()}); });
   form->Show();
   Application->ProcessMessages();
-  EXPECT_EQ(Display->ScreenPixel(15, 15), ColorToRGB(clFuchsia));
-  EXPECT_EQ(Display->ScreenPixel(25, 25), ColorToRGB(clBtnFace));
+  TPoint in = form->ClientToScreen({15, 15}), out = form->ClientToScreen({25, 25});
+  EXPECT_EQ(Display->ScreenPixel(in.X, in.Y), ColorToRGB(clFuchsia));
+  EXPECT_EQ(Display->ScreenPixel(out.X, out.Y), ColorToRGB(clBtnFace));
   form->SetBounds(0, 0, 120, 80);
   form->SetLeft(5);  // a move is no resize
   MoveWindow(form->Handle(), 5, 0, 130, 90, TRUE);

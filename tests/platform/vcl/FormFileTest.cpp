@@ -94,8 +94,10 @@ TEST_F(FormFile, FormPropertiesTakeEffectAfterLoading) {
   EXPECT_TRUE(GetWindowLong(form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_EQ(form->WindowState(), wsMaximized);
   form->SetWindowState(wsNormal);
-  // Centred on the 640 x 480 screen with the size the text gave.
-  EXPECT_EQ(form->BoundsRect(), Bounds((640 - form->Width()) / 2, (480 - form->Height()) / 2, 240, 150));
+  // Centred on the 640 x 480 screen, with the client size the text gave inside the frame.
+  EXPECT_EQ(form->BoundsRect().TopLeft(), (TPoint{(640 - form->Width()) / 2, (480 - form->Height()) / 2}));
+  EXPECT_EQ(form->ClientRect(), Rect(0, 0, 240, 150));
+  EXPECT_GT(form->Width(), 240);  // a single border with a caption
 }
 
 TEST_F(FormFile, FormWithoutTextAndPlainCreateNew) {
