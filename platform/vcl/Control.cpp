@@ -33,7 +33,8 @@ SK_PUBLISH(TControl) {
   p.Event("OnResize", &T::OnResize, &T::SetOnResize);
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner), FWindowProc(this, &TControl::WndProc), FFont(std::make_unique<TFont>()) {
   FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FFont->OnChange = [this](TObject* sender) { FontObjectChanged(sender); };
 }

@@ -51,7 +51,7 @@ void SetCaptureControl(TControl* Control) {
 
 LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {
   TMessage m{Msg, WParam, LParam, 0};
-  WndProc(m);
+  FWindowProc(m);
   return m.Result;
 }
 

@@ -90,6 +90,8 @@ using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftStat
 using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = TEvent<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 using TKeyPressEvent = TEvent<void(TObject* Sender, char& Key)>;
+// A control's replaceable window procedure (comparable, so a hook can tell it is in place).
+using TWndMethod = TEvent<void(TMessage& Message)>;
 
 // The shift state of a mouse message's key flags, or of the keyboard now (Keys = none).
 TShiftState KeysToShiftState(WPARAM Keys);

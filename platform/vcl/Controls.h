@@ -80,9 +80,13 @@ class TControl : public TComponent {
   TControlState ControlState() const { return FControlState; }
   void SetControlState(TControlState Value) { FControlState = Value; }
 
-  // Sends a message straight to the control's WndProc and returns its result.
+  // Sends a message straight to the control's WindowProc and returns its result.
   LRESULT Perform(UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0);
-  // The entry point of every message: mouse bookkeeping, then Dispatch.
+  // Where every message of the control goes first (its window's messages and Perform): WndProc
+  // unless replaced. A hook keeps the old value and passes messages on to it.
+  const TWndMethod& WindowProc() const { return FWindowProc; }
+  void SetWindowProc(const TWndMethod& Value) { FWindowProc = Value; }
+  // The control's own handling: Dispatch.
   virtual void WndProc(TMessage& Message);
   // Calls the handler of the message's number; what has none goes to DefaultHandler.
   virtual void Dispatch(TMessage& Message);
@@ -179,6 +183,7 @@ class TControl : public TComponent {
   bool FTakingParentFont = false;
   String FHint;
   TCursor FCursor = crDefault;
+  TWndMethod FWindowProc;
   std::unique_ptr<TFont> FFont;
   TNotifyEvent FOnClick, FOnDblClick, FOnResize;
   TMouseEvent FOnMouseDown, FOnMouseUp;
