@@ -29,9 +29,9 @@ void TCustomForm::SetVisible(bool Value) {
   if (FParent || ComponentState().Contains(csLoading) || FVisible == Value) return inherited::SetVisible(Value);
   if (Value) {
     PlaceForm();
+    HandleNeeded();  // hidden: the showing below is what hooks of the window procedure see
     DoShow();
     FVisible = true;
-    HandleNeeded();
     int show = FWindowState == wsMinimized ? SW_SHOWMINIMIZED : FWindowState == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW;
     ShowWindow(FHandle, show);
     if (FFormStyle == fsStayOnTop) SetWindowPos(FHandle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

@@ -111,6 +111,8 @@ struct THook {
   explicit THook(TControl* c) : Control(c), Previous(c->WindowProc()) { c->SetWindowProc(TWndMethod(this, &THook::Proc)); }
   void Proc(TMessage& m) {
     Seen.push_back(m.Msg);
+    bool positions = m.Msg == WM_WINDOWPOSCHANGING || m.Msg == WM_WINDOWPOSCHANGED;
+    if (positions && (reinterpret_cast<const WINDOWPOS*>(m.LParam)->flags & SWP_SHOWWINDOW)) Shows.push_back(m.Msg);
     if (m.Msg == WM_USER + 1) {
       m.Result = 42;  // answered here, never reaches the control
       return;
@@ -126,6 +128,7 @@ struct THook {
   TControl* Control;
   TWndMethod Previous;
   std::vector<UINT> Seen;
+  std::vector<UINT> Shows;  // position messages that show the window
 };
 
 TEST_F(Windows, ReplacedWindowProcSeesEveryMessageFirst) {
@@ -134,6 +137,7 @@ TEST_F(Windows, ReplacedWindowProcSeesEveryMessageFirst) {
   THook hook(form);
   form->Show();
   Application->ProcessMessages();
+  EXPECT_EQ(hook.Shows, (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}));
   EXPECT_NE(std::find(hook.Seen.begin(), hook.Seen.end(), UINT(WM_PAINT)), hook.Seen.end());
   EXPECT_EQ(SendMessage(form->Handle(), WM_USER + 1, 0, 0), 42);
   EXPECT_EQ(form->Perform(WM_USER + 1), 42);
