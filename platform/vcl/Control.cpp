@@ -24,7 +24,7 @@ SK_PUBLISH(TControl) {
   p.Bool("Visible", &T::Visible, &T::SetVisible, true);
   p.Bool("Enabled", &T::Enabled, &T::SetEnabled, true);
   p.String("Hint", &T::Hint, &T::SetHint, "");
-  p.Int("Cursor", &T::Cursor, &T::SetCursor, crDefault);
+  p.Int("Cursor", &T::Cursor, &T::SetCursor, crDefault).Idents(CursorIdentMap());
   p.Event("OnClick", &T::OnClick, &T::SetOnClick);
   p.Event("OnDblClick", &T::OnDblClick, &T::SetOnDblClick);
   p.Event("OnMouseDown", &T::OnMouseDown, &T::SetOnMouseDown);

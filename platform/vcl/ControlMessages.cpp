@@ -1,5 +1,5 @@
 // TControl's messages: Perform, WndProc and Dispatch to the handlers, the mouse (capture,
-// clicks, the mouse events) and the shift states of input.
+// clicks, the mouse events), the shift states of input and the cursor names.
 #include "platform/user/Input.h"
 #include "platform/vcl/Controls.h"
 
@@ -9,6 +9,17 @@ TControl* CaptureControl = nullptr;  // a graphic control holding its parent's c
 int MouseX(LPARAM l) { return static_cast<short>(LOWORD(static_cast<std::uintptr_t>(l))); }
 int MouseY(LPARAM l) { return static_cast<short>(HIWORD(static_cast<std::uintptr_t>(l))); }
 }  // namespace
+
+const TIdentMap& CursorIdentMap() {
+  static const TIdentMap map = {
+      {crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"}, {crCross, "crCross"},
+      {crIBeam, "crIBeam"}, {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"}, {crSizeNWSE, "crSizeNWSE"},
+      {crSizeWE, "crSizeWE"}, {crUpArrow, "crUpArrow"}, {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
+      {crNoDrop, "crNoDrop"}, {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"}, {crMultiDrag, "crMultiDrag"},
+      {crSQLWait, "crSQLWait"}, {crNo, "crNo"}, {crAppStart, "crAppStart"}, {crHelp, "crHelp"},
+      {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"}};
+  return map;
+}
 
 TShiftState KeysToShiftState(WPARAM Keys) {
   TShiftState s;

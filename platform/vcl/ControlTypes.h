@@ -4,6 +4,7 @@
 
 #include "platform/base/EventType.h"
 #include "platform/base/Events.h"
+#include "platform/base/PropertyInfo.h"
 #include "platform/base/SmallSet.h"
 #include "platform/user/Windows.h"
 
@@ -58,6 +59,9 @@ constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBea
                   crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17,
                   crNo = -18, crAppStart = -19, crHelp = -20, crHandPoint = -21,
                   crSizeAll = -22;
+
+// The cursor names of form files (Cursor = crHandPoint).
+const TIdentMap& CursorIdentMap();
 
 // What CreateWnd passes to the window system; CreateParams overrides adjust it.
 struct TCreateParams {

@@ -46,6 +46,7 @@ TEST_F(FormFile, BuildsNestedControlsBindsFieldsAndEventsThenRunsOnCreate) {
   EXPECT_EQ(form->Inner->Font()->Height(), -12);
   EXPECT_TRUE(form->Inner->ParentFont());
   EXPECT_EQ(form->Shape1->BoundsRect(), Bounds(10, 20, 30, 40));
+  EXPECT_EQ(form->Shape1->Cursor(), crHandPoint);
 
   // Tab order as written, not as read.
   EXPECT_EQ(form->TabList(), (std::vector<TWinControl*>{form->Panel2, form->Panel1}));
@@ -69,6 +70,7 @@ TEST_F(FormFile, WritesControlsNestedInTheirParents) {
   EXPECT_LT(at("object Shape1"), at("object Inner"));
   EXPECT_LT(at("object Inner"), at("object Panel2"));
   EXPECT_NE(at("OnClick = Shape1Click"), String::npos);
+  EXPECT_NE(at("Cursor = crHandPoint"), String::npos);
   EXPECT_NE(at("ClientWidth = 240"), String::npos);
   EXPECT_EQ(at("Visible"), String::npos);  // defaults are not written
 
