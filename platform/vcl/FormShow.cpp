@@ -142,13 +142,21 @@ void TCustomForm::Dispatch(TMessage& Message) {
     case WM_CLOSE: Close(); break;
     case CM_RELEASE: delete this; break;
     case WM_ACTIVATE:
-      if (LOWORD(Message.WParam) != 0) {
-        MakeActive();
-      } else if (Screen && Screen->FActiveForm == this) {
-        Screen->FActiveForm = nullptr;
-        Deactivate();
+      if (LOWORD(Message.WParam) == 0) {
+        if (Screen && Screen->FActiveForm == this) {
+          Screen->FActiveForm = nullptr;
+          Deactivate();
+        }
+        DefaultHandler(Message);
+        break;
       }
-      DefaultHandler(Message);
+      MakeActive();
+      // The keyboard goes back to the control that had it, not to the form's window.
+      if (FActiveControl && FActiveControl != this && FActiveControl->CanFocus()) {
+        if (!FActiveControl->Focused()) ::SetFocus(FActiveControl->Handle());
+      } else {
+        DefaultHandler(Message);
+      }
       break;
     default: inherited::Dispatch(Message);
   }

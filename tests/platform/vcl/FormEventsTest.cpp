@@ -2,6 +2,8 @@
 // the focus moves between forms, OnPaint on the form's canvas, OnResize after a size change;
 // and the z-order of sibling controls.
 #include "ControlFixture.h"
+#include "platform/user/Activation.h"
+#include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 
 namespace test_controls {
@@ -35,6 +37,28 @@ TEST_F(FormEvents, ShowHideActivateDeactivate) {
                                        "deactivate B 1", "activate A 1", "hide B 1"}));
   EXPECT_EQ(Screen->ActiveForm(), a);
   EXPECT_FALSE(IsWindowVisible(b->Handle()));
+}
+
+TEST_F(FormEvents, ActivationGivesTheKeyboardBackToTheActiveControl) {
+  TTestForm* a;
+  Application->CreateForm(a);
+  a->Show();
+  a->Panel1->SetFocus();
+  TForm* b = TForm::CreateNew(Application);
+  std::vector<WORD> keys;
+  b->SetOnKeyDown([&](TObject*, WORD& key, TShiftState) { keys.push_back(key); });
+  b->Show();  // a form without controls takes the keys itself
+  EXPECT_EQ(GetFocus(), b->Handle());
+  PressKey('K');
+  EXPECT_EQ(keys, (std::vector<WORD>{'K'}));
+
+  SetActiveWindow(a->Handle());
+  EXPECT_TRUE(a->Panel1->Focused());
+  EXPECT_EQ(Screen->ActiveForm(), a);
+  EXPECT_EQ(Screen->ActiveControl(), a->Panel1);
+  b->SetWindowState(wsMaximized);  // kept for the next show while hidden
+  b->Hide();
+  EXPECT_EQ(b->WindowState(), wsMaximized);
 }
 
 TEST_F(FormEvents, PaintAndResize) {
