@@ -114,6 +114,12 @@ TEST_F(FormFile, FormWithoutTextAndPlainCreateNew) {
   EXPECT_FALSE(plain->Visible());
   EXPECT_EQ(plain->Color(), clBtnFace);
   EXPECT_THROW(Application->CreateForm(TTestPanel::StaticClass()), EInvalidOperation);
+  TTestForm* typed = nullptr;
+  EXPECT_THROW(Application->CreateForm(TForm::StaticClass(), typed), EInvalidOperation);
+  TForm* byClass = nullptr;
+  Application->CreateForm(TTestForm::StaticClass(), byClass);
+  EXPECT_TRUE(byClass->Is<TTestForm>());
+  EXPECT_EQ(Application->MainForm(), byClass);
 }
 
 TEST_F(FormFile, ErrorsInTheTextLeaveNothingBehind) {
