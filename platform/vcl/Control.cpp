@@ -42,6 +42,7 @@ TControl::TControl(TComponent* AOwner)
 TControl::~TControl() {
   Destroying();
   if (GetCaptureControl() == this) SetCaptureControl(nullptr);
+  ForgetMouseControl(this);
   SetParent(nullptr);
 }
 

@@ -195,6 +195,12 @@ TControl* GetCaptureControl();
 void SetCaptureControl(TControl* Control);
 // The control whose window this is, or null.
 TWinControl* FindControl(HWND Handle);
+// Finds the control under the pointer and, when it changed, sends CM_MOUSELEAVE to the one
+// the pointer left and CM_MOUSEENTER to the new one (run on mouse moves and when idle).
+void UpdateMouseControl();
+TControl* GetMouseControl();
+// Called by a control that goes.
+void ForgetMouseControl(TControl* Control);
 
 class TWinControl : public TControl {
   SK_CLASS(TWinControl, TControl)

@@ -7,6 +7,7 @@
 #include "platform/vcl/Forms.h"
 
 void TWinControl::Dispatch(TMessage& Message) {
+  if (Message.Msg == WM_MOUSEMOVE) UpdateMouseControl();
   if (Message.Msg >= WM_MOUSEMOVE && Message.Msg <= WM_MBUTTONDBLCLK && IsControlMouseMsg(Message)) return;
   switch (Message.Msg) {
     case WM_PAINT: WMPaint(Message); break;
