@@ -77,6 +77,20 @@ void TrackButton(UINT msg) {
   }
 }
 
+// Updates the key state for a key message; returns the message, a system key one when Alt
+// is held.
+UINT TrackKey(UINT msg, WPARAM key) {
+  if (msg != WM_KEYDOWN && msg != WM_KEYUP) return msg;
+  TInputState& s = Input();
+  if (key < 256) {
+    // A press that is no repeat flips the key's toggle state.
+    if (msg == WM_KEYDOWN && !s.Down[key]) s.Toggled[key] = !s.Toggled[key];
+    s.Down[key] = msg == WM_KEYDOWN;
+  }
+  if (s.Down[VK_MENU] || key == WPARAM(VK_MENU)) msg += WM_SYSKEYDOWN - WM_KEYDOWN;
+  return msg;
+}
+
 WPARAM MouseKeys() {
   const auto& down = Input().Down;
   return (down[VK_LBUTTON] ? MK_LBUTTON : 0) | (down[VK_RBUTTON] ? MK_RBUTTON : 0) |
@@ -155,15 +169,6 @@ void InjectMouseInput(UINT msg, POINT screen, int wheelDelta) {
 }
 
 void InjectKeyInput(UINT msg, WPARAM key) {
-  if (msg == WM_KEYDOWN || msg == WM_KEYUP) {
-    if (key < 256) {
-      // A press that is no repeat flips the key's toggle state.
-      if (msg == WM_KEYDOWN && !Input().Down[key]) Input().Toggled[key] = !Input().Toggled[key];
-      Input().Down[key] = msg == WM_KEYDOWN;
-    }
-    // Keys pressed with Alt held are system keys.
-    if (Input().Down[VK_MENU] || key == WPARAM(VK_MENU)) msg += WM_SYSKEYDOWN - WM_KEYDOWN;
-  }
   TRawInput in;
   in.Msg = msg;
   in.At = Input().Cursor;
@@ -186,10 +191,12 @@ bool RouteInput(const TRawInput& in, MSG& msg) {
   msg.time = in.Time;
   msg.pt = in.At;
   if (in.Msg < WM_MOUSEFIRST || in.Msg > WM_MOUSELAST) {
-    // Keys go to the focus window as it is when the queue reaches them.
+    // Keys change the key state and go to the focus window as both are when the queue
+    // reaches them.
+    msg.message = TrackKey(in.Msg, in.Param);
     msg.hwnd = GetFocus();
     msg.wParam = in.Param;
-    msg.lParam = (in.Msg == WM_KEYUP || in.Msg == WM_SYSKEYUP) ? LPARAM(0xC0000001u) : 1;
+    msg.lParam = (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) ? LPARAM(0xC0000001u) : 1;
     return msg.hwnd && IsEnabledWithParents(msg.hwnd);
   }
   if (in.Msg == WM_MOUSEWHEEL) {
