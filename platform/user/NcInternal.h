@@ -20,7 +20,7 @@ struct TScrollGeometry {
 namespace sk_user {
 
 // WM_NCCALCSIZE, WM_NCPAINT, WM_NCACTIVATE, WM_NCHITTEST, WM_NCLBUTTONDOWN,
-// WM_NCLBUTTONDBLCLK, WM_SYSCOMMAND and WM_SETTEXT's caption repaint.
+// WM_NCLBUTTONDBLCLK, WM_SYSCOMMAND and WM_SYSKEYDOWN (Alt+F4).
 LRESULT DefNonClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // WM_NCHITTEST's default answer for a screen point.
 LRESULT NcHitTest(HWND hwnd, TPoint screen);

@@ -193,6 +193,15 @@ TEST_F(InputTest, DisabledWindowsGetNoInput) {
   Display.MouseDown(100, 100);
   Pump();
   EXPECT_EQ(Messages(), (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_LBUTTONDOWN}));
+  // A press on a window that waits for its dialog brings the dialog forward.
+  HWND dialog = MakeWindow(WS_POPUP | WS_VISIBLE, h, nullptr, 300, 300, 50, 50);
+  SetActiveWindow(h);
+  EnableWindow(h, FALSE);
+  Got.clear();
+  Display.MouseDown(100, 100);
+  Pump();
+  EXPECT_TRUE(Got.empty());
+  EXPECT_EQ(GetActiveWindow(), dialog);
 }
 
 TEST_F(InputTest, TheCaretBlinksOnTheScreenButNeverInACaptureOrAPaint) {

@@ -123,6 +123,36 @@ TEST_F(NcTest, DraggingTheCaptionMovesAndTheBorderResizes) {
   EXPECT_EQ(r.TopLeft(), Point(150, 140));
 }
 
+// A backend with a window manager takes caption and border drags itself.
+class TManagedBackend : public TDisplayBackend {
+ public:
+  void WindowChanged(HWND, TWindowChange) override {}
+  void SurfaceChanged(HWND, const TRect&) override {}
+  TSize ScreenSize() const override { return {800, 600}; }
+  TSurface* Screen() override { return nullptr; }
+  TEventSource* Events() override { return nullptr; }
+  bool BeginMoveResize(HWND hwnd, int hitTest) override {
+    Handed.push_back({hwnd, hitTest});
+    return true;
+  }
+  std::vector<std::pair<HWND, int>> Handed;
+};
+
+TEST(NcManaged, DragsGoToTheWindowManagerWhenThereIsOne) {
+  TManagedBackend backend;
+  InstallDisplayBackend(&backend);
+  HWND h = MakeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND(), nullptr, 100, 100, 300, 200);
+  SendMessage(h, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(200, 110));
+  SendMessage(h, WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, MAKELPARAM(399, 299));
+  EXPECT_EQ(backend.Handed, (std::vector<std::pair<HWND, int>>{{h, int(HTCAPTION)}, {h, int(HTBOTTOMRIGHT)}}));
+  EXPECT_EQ(GetCapture(), HWND());  // no loop of our own ran
+  RECT r;
+  GetWindowRect(h, &r);
+  EXPECT_EQ(r, Bounds(100, 100, 300, 200));
+  InstallDisplayBackend(nullptr);
+  ResetWindows();
+}
+
 TEST_F(NcTest, CaptionButtonsActOnReleaseOverThem) {
   std::vector<WPARAM> commands;
   int closes = 0;
@@ -158,7 +188,14 @@ TEST_F(NcTest, CaptionButtonsActOnReleaseOverThem) {
   Display.MouseUp(250, 12);
   Pump();
   EXPECT_TRUE(IsIconic(h));
-  EXPECT_EQ(commands, (std::vector<WPARAM>{SC_CLOSE, SC_MAXIMIZE, SC_MOVE, SC_RESTORE, SC_MINIMIZE}));
+  // Alt+F4 closes too.
+  ShowWindow(h, SW_RESTORE);
+  SetFocus(h);
+  Display.KeyDown(0x12);
+  Display.KeyDown(0x73);
+  Pump();
+  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(commands, (std::vector<WPARAM>{SC_CLOSE, SC_MAXIMIZE, SC_MOVE, SC_RESTORE, SC_MINIMIZE, SC_CLOSE}));
 }
 
 TEST_F(NcTest, AHeldCaptionButtonShowsPushed) {
