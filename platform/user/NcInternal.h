@@ -48,8 +48,9 @@ TScrollPart ScrollPartAt(const TScrollGeometry& g, TPoint p);
 // Whether the range leaves something to scroll.
 bool CanScroll(const TScrollBarState& s);
 void PaintScrollBar(HDC dc, const TWindow& w, int bar);
-// Runs the modal mouse tracking of a press on a window's bar (SB_HORZ / SB_VERT) at a screen
-// point: line and page repeats, thumb dragging, SB_ENDSCROLL at the release.
+// Runs the modal mouse tracking of a press on a window's bar (SB_HORZ, SB_VERT, or SB_CTL for
+// a scroll-bar control) at a screen point: line and page repeats, thumb dragging, SB_ENDSCROLL
+// at the release.
 void TrackScrollBar(HWND hwnd, int bar, TPoint screen);
 
 }  // namespace sk_user

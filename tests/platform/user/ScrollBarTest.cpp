@@ -2,8 +2,10 @@
 // export, flat-bar properties and the scroll messages of injected clicks and drags.
 #include <gtest/gtest.h>
 
+#include "platform/gdi/GdiFrames.h"
 #include "platform/gdi/Modules.h"
 #include "platform/user/Input.h"
+#include "platform/user/Painting.h"
 #include "platform/user/ScrollBars.h"
 #include "tests/platform/user/NcFixture.h"
 
@@ -177,10 +179,32 @@ TEST_F(ScrollBarTest, TheInfoCallIsExportedAndFlatPropertiesNeedAFlatWindow) {
   EXPECT_TRUE(InitializeFlatSB(other));
   EXPECT_TRUE(FlatSB_GetScrollProp(other, WSB_PROP_HSTYLE, &value));
   EXPECT_EQ(value, FSB_REGULAR_MODE);
-  // A scroll-bar control is its own bar over its client area.
-  HWND control = MakeWindow(WS_CHILD | WS_VISIBLE | SBS_VERT, h, nullptr, 10, 10, 16, 100);
+}
+
+TEST_F(ScrollBarTest, AScrollBarControlPaintsItselfAndTellsItsParent) {
+  HWND parent = MakeScrolled();
+  HWND control = CreateWindowEx(0, "scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 10, 10, 16, 100, parent,
+                                HMENU(), HINSTANCE(), nullptr);
+  ASSERT_TRUE(control);
+  SetScrollRange(control, SB_CTL, 0, 10, TRUE);
+  UpdateWindow(control);
   SCROLLBARINFO info = Info(control, OBJID_CLIENT);
   EXPECT_EQ(info.rcScrollBar, Rect(10, 10, 26, 110));
+  EXPECT_EQ(info.rgstate[0], 0u);
+  // Its up arrow is the frame routine's.
+  TMemDC mem(16, 16);
+  RECT r = Rect(0, 0, 16, 16);
+  DrawFrameControl(mem.Dc(), &r, DFC_SCROLL, DFCS_SCROLLUP);
+  int differing = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      if (Display.ScreenPixel(10 + x, 10 + y) != GetPixel(mem.Dc(), x, y)) ++differing;
+  EXPECT_EQ(differing, 0);
+  Display.MouseDown(18, 105);  // its down arrow
+  Display.MouseUp(18, 105);
+  Pump();
+  EXPECT_EQ(Scrolls, (std::vector<TScroll>{{SB_LINEDOWN, 0}, {SB_ENDSCROLL, 0}}));
+  DestroyWindow(control);
 }
 
 }  // namespace
