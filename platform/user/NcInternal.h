@@ -45,6 +45,8 @@ bool ScrollBarRect(const TWindow& w, int bar, TRect& rect, bool& vertical);
 TScrollGeometry ScrollGeometryOf(const TScrollBarState& s, const TRect& bar, bool vertical);
 TRect ScrollPartRect(const TScrollGeometry& g, TScrollPart part);
 TScrollPart ScrollPartAt(const TScrollGeometry& g, TPoint p);
+// The largest position: Max less the page (one page shows Pos .. Pos + Page - 1), at least Min.
+int ScrollMaxPos(const TScrollBarState& s);
 // Whether the range leaves something to scroll.
 bool CanScroll(const TScrollBarState& s);
 void PaintScrollBar(HDC dc, const TWindow& w, int bar);

@@ -2,6 +2,9 @@
 // export, flat-bar properties and the scroll messages of injected clicks and drags.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <tuple>
+
 #include "platform/gdi/GdiFrames.h"
 #include "platform/gdi/Modules.h"
 #include "platform/user/Input.h"
@@ -77,6 +80,50 @@ TEST_F(ScrollBarTest, InfoGivesTheBarsGeometryAndStates) {
   info.cbSize = sizeof info;
   EXPECT_FALSE(GetScrollBarInfo(h, -7, &info));
   EXPECT_FALSE(GetScrollBarInfo(HWND(0x12345u), OBJID_VSCROLL, &info));
+}
+
+TEST_F(ScrollBarTest, ExtremeRangesStayInsideTheBar) {
+  HWND h = MakeScrolled();
+  SCROLLINFO si;
+  si.fMask = SIF_ALL;
+  for (auto [lo, hi, page, pos] : {std::tuple{INT_MIN, INT_MAX, 0x80000000u, INT_MAX},
+                                   std::tuple{INT_MIN, INT_MAX, 0u, INT_MIN},
+                                   std::tuple{10, -10, 5u, 3}}) {
+    si.nMin = lo;
+    si.nMax = hi;
+    si.nPage = page;
+    si.nPos = pos;
+    int set = SetScrollInfo(h, SB_VERT, &si, TRUE);
+    SCROLLINFO got;
+    got.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(h, SB_VERT, &got));
+    EXPECT_EQ(got.nPos, set);
+    EXPECT_GE(got.nPos, got.nMin);
+    EXPECT_LE(got.nPos, got.nMax);
+    SCROLLBARINFO info;
+    if (!(GetWindowLong(h, GWL_STYLE) & WS_VSCROLL)) continue;
+    ASSERT_TRUE(GetScrollBarInfo(h, OBJID_VSCROLL, &info));
+    EXPECT_GE(info.xyThumbTop, info.dxyLineButton);
+    EXPECT_LE(info.xyThumbBottom, 200 - info.dxyLineButton);
+  }
+  // Dragging the thumb over the huge range ends at its far end.
+  si.nMin = INT_MIN;
+  si.nMax = INT_MAX;
+  si.nPage = 1u << 30;
+  si.nPos = INT_MIN;
+  SetScrollInfo(h, SB_VERT, &si, TRUE);
+  SCROLLBARINFO info;
+  GetScrollBarInfo(h, OBJID_VSCROLL, &info);
+  Display.MouseDown(190, info.xyThumbTop + 1);
+  Display.MouseMove(190, 199);
+  Display.MouseUp(190, 199);
+  Pump();
+  ASSERT_GE(Scrolls.size(), 2u);
+  EXPECT_EQ(Scrolls[Scrolls.size() - 2].Request, SB_THUMBPOSITION);
+  SCROLLINFO got;
+  got.fMask = SIF_TRACKPOS;
+  GetScrollInfo(h, SB_VERT, &got);
+  EXPECT_EQ(got.nTrackPos, INT_MIN);  // the drag is over: the track position is the position again
 }
 
 TEST_F(ScrollBarTest, ARangeWithNothingToScrollHidesOrDisablesTheBar) {
