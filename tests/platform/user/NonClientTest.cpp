@@ -267,6 +267,10 @@ TEST_F(NcTest, FramePixelsAreThoseOfTheFrameRoutines) {
     }
   EXPECT_GT(compared, 9000);
   EXPECT_EQ(differing, 0);
+  // The track below the thumb is checkered in face and highlight.
+  for (int y = 100; y < 104; ++y)
+    for (int x = W - 20; x < W - 4; ++x)
+      EXPECT_EQ(Display.ScreenPixel(X + x, Y + y), GetSysColor((x + y) % 2 ? COLOR_BTNFACE : COLOR_BTNHIGHLIGHT));
   // Inactive: the caption takes the inactive colour.
   SendMessage(h, WM_NCACTIVATE, FALSE, 0);
   EXPECT_EQ(Display.ScreenPixel(X + 4, Y + 5), GetSysColor(COLOR_INACTIVECAPTION));
