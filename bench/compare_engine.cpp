@@ -4,7 +4,8 @@
 // Ours: one full ProcessFxSlot tick at 50 percent (copy, effect, mask to alpha, key colour,
 // blend, draw onto a canvas of the same size), the fastest of kTicks. Peer: wall time of an
 // ffmpeg run blending two generated rgba inputs with xfade (one thread), less the same run
-// without xfade, divided by the frame count; the fastest of kPeerRuns each.
+// without xfade, divided by the frame count; the fastest of kPeerRuns each. "--ours [CASE]" skips
+// the peer and the per-procedure lines (and other cases), for quick runs on the driver.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr int kW = 1920, kH = 1080;
-constexpr int kTicks = 40;
+const int kTicks = std::getenv("SHIMMER_BENCH_TICKS") ? std::atoi(std::getenv("SHIMMER_BENCH_TICKS")) : 40;
 constexpr int kPeerFrames = 100;
 constexpr int kPeerRuns = 2;
 
@@ -136,7 +137,9 @@ void PrintManualProcTimings(TQelFxBitmap& oldPicture, TQelFxBitmap& newPicture) 
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool oursOnly = argc > 1 && std::string(argv[1]) == "--ours";
+  const std::string only = oursOnly && argc > 2 ? argv[2] : "";
   InitFxImageUnit();
   InitFxEffectUnit();
   {
@@ -145,14 +148,21 @@ int main() {
     FillPattern(newPicture, 2);
     TBitmap target(kW, kH, pf32bit);
     for (const TCase& c : kCases) {
+      if (!only.empty() && only != c.Name) continue;
       const double ours = OursMsPerFrame(c, oldPicture, newPicture, target);
-      const double peer = PeerMsPerFrame(c.Xfade);
-      std::printf("%s %.3f %.3f %.3f\n", c.Name, ours, peer, ours / peer);
+      if (oursOnly) {
+        std::printf("%s %.3f - -\n", c.Name, ours);
+      } else {
+        const double peer = PeerMsPerFrame(c.Xfade);
+        std::printf("%s %.3f %.3f %.3f\n", c.Name, ours, peer, ours / peer);
+      }
       std::fflush(stdout);
     }
     std::printf("frame_memcpy %.3f - -\n", MemcpyMs());
-    bench::PrintMaskAndMapProcTimings();
-    PrintManualProcTimings(oldPicture, newPicture);
+    if (!oursOnly) {
+      bench::PrintMaskAndMapProcTimings();
+      PrintManualProcTimings(oldPicture, newPicture);
+    }
   }
   DoneFxEffectUnit();
   FinalizeFxImageUnit();

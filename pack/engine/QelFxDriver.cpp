@@ -202,6 +202,7 @@ void ProcessFxSlot(int Slot) {
   const BYTE percent = rounded >= 100 ? 100 : static_cast<BYTE>(rounded < 0 ? 0 : rounded);
 
   if (!FxSlotComposesInOnePass(slot)) slot.SourceImage->Draw(slot.WorkImage.get(), 0, 0);
+  slot.FrameOnCanvas = false;
   if (!slot.Item) {
     DoBitmapStep(slot, percent);
   } else {
@@ -211,7 +212,7 @@ void ProcessFxSlot(int Slot) {
       case pkManual: DoManualStep(slot, percent); break;
     }
   }
-  if (slot.Canvas) slot.WorkImage->Draw(slot.Canvas, slot.X, slot.Y);
+  if (slot.Canvas && !slot.FrameOnCanvas) slot.WorkImage->Draw(slot.Canvas, slot.X, slot.Y);
   if (percent == 100) StopFxEffect(Slot);
 }
 

@@ -34,6 +34,7 @@ struct TQelFxSlot {
   TCanvas* Canvas = nullptr;       // not owned
   int X = 0;
   int Y = 0;
+  bool FrameOnCanvas = false;  // this tick's frame went straight onto the canvas
 };
 
 constexpr int FxSlotCount = 201;

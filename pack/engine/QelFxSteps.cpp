@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "pack/engine/QelFxRegistry.h"
 #include "pack/image/QelFxBitmap.h"
+#include "pack/image/QelFxDrawCore.h"
 #include "pack/image/QelFxEndPackedGuard.h"
 #include "platform/base/FastPaths.h"
 #include "platform/base/MathUtils.h"
+#include "platform/vcl/Canvas.h"
 
 namespace {
 
@@ -52,12 +55,34 @@ void TileIndexTable(std::vector<int>& Table, int Size, int Cells, int TileSize, 
   }
 }
 
+bool Overlaps(const TFxPixelBlock& Rows, const TQelFxBitmap& Picture) {
+  const TQelFxColor* first = std::min(Rows.Row(0), Rows.Row(Rows.Height - 1));
+  const TQelFxColor* end = std::max(Rows.Row(0), Rows.Row(Rows.Height - 1)) + Rows.Width;
+  const TQelFxColor* bits = Picture.Bits();
+  return std::less<>()(first, bits + static_cast<std::size_t>(Picture.Width()) * Picture.Height()) &&
+         std::less<>()(bits, end);
+}
+
+// Where the frame's rows go: drawing the work picture onto the canvas would only copy its
+// rows into the canvas's own pixels, so they may be written there at once, saving a write
+// and a read of a whole frame; otherwise into the work picture, which the driver then draws.
+TFxPixelBlock FrameRows(TQelFxSlot& Slot) {
+  TQelFxBitmap* work = Slot.WorkImage.get();
+  TFxPixelBlock rows;
+  if (Slot.Canvas && FxPlainDrawRows(*work, Slot.Canvas->Handle(), Slot.X, Slot.Y, rows) &&
+      !Overlaps(rows, *Slot.SourceImage) && !Overlaps(rows, *Slot.DestImage)) {
+    Slot.FrameOnCanvas = true;
+    return rows;
+  }
+  return {work->Bits(), work->Width(), work->Width(), work->Height()};
+}
+
 // The same result as ComposeByDrawing plus the copy of the old picture, in one pass over
 // the rows: new alpha from the mask (or kept), key colour cleared, old row copied into the
-// work row and the new row blended over it while both are in the cache.
+// frame row and the new row blended over it while both are in the cache.
 void ComposeInOnePass(TQelFxSlot& Slot) {
   TQelFxBitmap* dest = Slot.DestImage;
-  TQelFxBitmap* work = Slot.WorkImage.get();
+  const TFxPixelBlock frame = FrameRows(Slot);
   const int res = LiveResolution(Slot);
   const int tiles = LiveTileCount(Slot);
   const int w = Slot.MaskWidth;
@@ -72,30 +97,29 @@ void ComposeInOnePass(TQelFxSlot& Slot) {
   const BYTE* mask = Slot.Mask.get();
   const TQelFxColor* src = Slot.SourceImage->Bits();
   TQelFxColor* dst = dest->Bits();
-  TQelFxColor* out = work->Bits();
   const std::size_t rowBytes = sizeof(TQelFxColor) * static_cast<std::size_t>(width);
+  // With one tile at full resolution a whole row is one call of the set's masked row.
+  const TFxMaskBlendLine maskBlend = identity ? FxMaskBlendLineFor(FxBlendLine) : nullptr;
   TFxEndPackedGuard endPacked;
   for (int y = 0; y < height; ++y) {
     TQelFxColor* d = dst + static_cast<std::size_t>(y) * width;
+    const TQelFxColor* s = src + static_cast<std::size_t>(y) * width;
+    TQelFxColor* o = frame.Row(y);
+    if (maskBlend && rows[y] >= 0) {
+      maskBlend(d, mask + static_cast<std::size_t>(rows[y]) * w, s, o, width);
+      continue;
+    }
     if (rows[y] >= 0) {
       const BYTE* m = mask + static_cast<std::size_t>(rows[y]) * w;
-      if (identity) {
-        // Two simple passes over the row (mask into alpha, then the key colour cleared) give
-        // the same pixels as one pass with a test per pixel, and both run as vector code.
-        for (int x = 0; x < width; ++x) d[x] = (d[x] & 0x00FFFFFFu) | (static_cast<TQelFxColor>(m[x]) << 24);
-        FxClearKeyAlpha(d, width, FxKeyColor);
-      } else {
-        for (int x = 0; x < width; ++x) {
-          const TQelFxColor c = d[x] & 0x00FFFFFFu;
-          const TQelFxColor a = cols[x] >= 0 ? m[cols[x]] : d[x] >> 24;
-          d[x] = c | (c == FxKeyColor ? 0u : a << 24);
-        }
+      for (int x = 0; x < width; ++x) {
+        const TQelFxColor c = d[x] & 0x00FFFFFFu;
+        const TQelFxColor a = cols[x] >= 0 ? m[cols[x]] : d[x] >> 24;
+        d[x] = c | (c == FxKeyColor ? 0u : a << 24);
       }
     } else {
       FxClearKeyAlpha(d, width, FxKeyColor);
     }
-    TQelFxColor* o = out + static_cast<std::size_t>(y) * width;
-    std::memcpy(o, src + static_cast<std::size_t>(y) * width, rowBytes);
+    std::memcpy(o, s, rowBytes);
     FxBlendLine(d, o, width);
   }
   dest->SetAlphaBlend(true);

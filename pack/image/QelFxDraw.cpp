@@ -57,9 +57,23 @@ void FxDrawToBlock(TQelFxBitmap& Source, const TFxPixelBlock& Target, const TRec
   const int sw = SrcRect.Width(), sh = SrcRect.Height();
   const int cw = c.Width();
 
-  // Drawing onto itself reads from an untouched copy of the source region.
   const TQelFxColor* src = Source.GetPixelPtr(SrcRect.Left, SrcRect.Top);
   std::ptrdiff_t srcStride = Source.Width();
+  const TDrawMode mode = ModeOf(Source);
+  const bool sameSize = sw == DstRect.Width() && sh == DstRect.Height();
+  if (Target.Origin == Source.Bits() && mode == dmCopy && sameSize) {
+    // A plain shift within one picture: every row is read before it is overwritten when the
+    // rows are walked away from the direction of the move, and a row moves as one block.
+    const int sx = c.Left - DstRect.Left;
+    const auto move = [&](int y) { FxMoveLine(src + (y - DstRect.Top) * srcStride + sx, Target.Row(y) + c.Left, cw); };
+    if (DstRect.Top > SrcRect.Top) {
+      for (int y = c.Bottom - 1; y >= c.Top; --y) move(y);
+    } else {
+      for (int y = c.Top; y < c.Bottom; ++y) move(y);
+    }
+    return;
+  }
+  // Drawing onto itself otherwise reads from an untouched copy of the source region.
   std::vector<TQelFxColor> copy;
   if (Target.Origin == Source.Bits()) {
     copy.resize(std::size_t(sw) * std::size_t(sh));
@@ -68,11 +82,10 @@ void FxDrawToBlock(TQelFxBitmap& Source, const TFxPixelBlock& Target, const TRec
     srcStride = sw;
   }
 
-  const TDrawMode mode = ModeOf(Source);
   const auto line = mode == dmBlend ? FxBlendLine : mode == dmKeyed ? FxKeyCopyLine : FxMoveLine;
   TFxEndPackedGuard endPacked;
 
-  if (sw == DstRect.Width() && sh == DstRect.Height()) {
+  if (sameSize) {
     const int sx = c.Left - DstRect.Left;
     for (int y = c.Top; y < c.Bottom; ++y) {
       line(src + (y - DstRect.Top) * srcStride + sx, Target.Row(y) + c.Left, cw);
@@ -124,6 +137,58 @@ TFxDrawTarget FxResolveDrawTarget(HDC ADC) {
   }
   t.Kind = TFxDrawTarget::tkPlatform;
   return t;
+}
+
+namespace {
+
+// The top-down 32-bit section selected into a memory device context, as a pixel block in
+// logical coordinates, when a plain copy of Width x Height pixels to (X, Y) lands wholly
+// inside it and inside a one-rectangle clip: such a copy then writes exactly those rows.
+bool SectionRows(HDC ADC, int X, int Y, int Width, int Height, TFxPixelBlock& Rows) {
+  int w, h, bpp;
+  void* bits = GetDCPixelMemory(ADC, w, h, bpp);
+  if (!bits || bpp != 32 || w <= 0 || h >= 0) return false;
+  RECT box;
+  if (GetClipBox(ADC, &box) != SIMPLEREGION) return false;
+  if (X < box.Left || Y < box.Top || std::int64_t(X) + Width > box.Right || std::int64_t(Y) + Height > box.Bottom) {
+    return false;
+  }
+  POINT window, viewport;
+  GetWindowOrgEx(ADC, &window);
+  GetViewportOrgEx(ADC, &viewport);
+  const std::int64_t left = std::int64_t(X) - window.X + viewport.X;
+  const std::int64_t top = std::int64_t(Y) - window.Y + viewport.Y;
+  if (left < 0 || top < 0 || left + Width > w || top + Height > -h) return false;
+  Rows = {static_cast<TQelFxColor*>(bits) + top * w + left, w, Width, Height};
+  return true;
+}
+
+}  // namespace
+
+bool FxPlainDrawRows(const TQelFxBitmap& Source, HDC ADC, int X, int Y, TFxPixelBlock& Rows) {
+  if (ModeOf(Source) != dmCopy || Source.Empty()) return false;
+  const TFxDrawTarget target = FxResolveDrawTarget(ADC);
+  TFxPixelBlock block;
+  switch (target.Kind) {
+    case TFxDrawTarget::tkFxBitmap:
+      if (target.FxBitmap->Empty()) return false;
+      block = {target.FxBitmap->Bits(), target.FxBitmap->Width(), target.FxBitmap->Width(),
+               target.FxBitmap->Height()};
+      break;
+    case TFxDrawTarget::tkPixelBlock:
+      block = target.Block;
+      break;
+    case TFxDrawTarget::tkPlatform:
+      // A same-size copy onto the platform is a plain row copy too when it lands in a section.
+      return SectionRows(ADC, X, Y, Source.Width(), Source.Height(), Rows);
+  }
+  const std::int64_t left = std::int64_t(X) - target.WindowOrg.X;
+  const std::int64_t top = std::int64_t(Y) - target.WindowOrg.Y;
+  if (left < 0 || top < 0 || left + Source.Width() > block.Width || top + Source.Height() > block.Height) {
+    return false;
+  }
+  Rows = {block.Row(int(top)) + left, block.Stride, Source.Width(), Source.Height()};
+  return true;
 }
 
 void FxDrawToTarget(TQelFxBitmap& Source, const TFxDrawTarget& Target, const TRect& DstRect,

@@ -28,6 +28,18 @@ inline TQelFxColor PackedMix(TQelFxColor F, TQelFxColor B) {
   return ag | rb;
 }
 
+// Reference of the masked row, made of the set's line blend one pixel at a time.
+template <auto Blend>
+void MaskBlendLineRef(TQelFxColor* D, const std::uint8_t* M, const TQelFxColor* U, TQelFxColor* O, int N) {
+  for (int i = 0; i < N; ++i) {
+    const TQelFxColor c = D[i] & 0x00FFFFFFu;
+    D[i] = c | (c == FxKeyColor ? 0u : static_cast<TQelFxColor>(M[i]) << 24);
+    TQelFxColor o = U[i];
+    Blend(&D[i], &o, 1);
+    O[i] = o;
+  }
+}
+
 // A block routine made of its line routine, row by row.
 template <auto Line, typename TValue>
 void BlockOf(TQelFxColor* Bits, int Stride, const TRect& R, TValue V) {

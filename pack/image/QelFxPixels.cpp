@@ -27,6 +27,12 @@ TFxSetAlphaBlock FxSetAlphaBlock = BlockOf<SetAlphaLineRef, std::uint8_t>;
 TFxClearKeyAlpha FxClearKeyAlpha = ClearKeyAlphaRef;
 bool FxMMXActive = false;
 
+namespace {
+// The masked row of the installed set, and the BlendLine it matches.
+TFxMaskBlendLine gMaskBlendLine = MaskBlendLineRef<PlainBlendLine>;
+TFxBlendLine gMaskBlendLineBlend = PlainBlendLine;
+}  // namespace
+
 void FxEndPacked() {
 #if defined(__x86_64__)
   // Our packed routines use SSE registers, which leave the x87 state alone; emms still clears
@@ -77,6 +83,12 @@ void InstallFxPixelRoutines(const TQelFxPixelRoutines& Routines, bool Packed) {
   FxSetAlphaBlock = Routines.SetAlphaBlock;
   FxClearKeyAlpha = Routines.ClearKeyAlpha;
   FxMMXActive = Packed;
+  gMaskBlendLine = Routines.MaskBlendLine;
+  gMaskBlendLineBlend = Routines.BlendLine;
+}
+
+TFxMaskBlendLine FxMaskBlendLineFor(TFxBlendLine Blend) {
+  return Blend == gMaskBlendLineBlend ? gMaskBlendLine : nullptr;
 }
 
 void InitFxPixelRoutines() {

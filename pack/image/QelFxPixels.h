@@ -27,6 +27,10 @@ using TFxFillBlock = void (*)(TQelFxColor* Bits, int Stride, const TRect& R, TQe
 using TFxSetAlphaLine = void (*)(TQelFxColor* D, int N, std::uint8_t A);
 using TFxSetAlphaBlock = void (*)(TQelFxColor* Bits, int Stride, const TRect& R, std::uint8_t A);
 using TFxClearKeyAlpha = void (*)(TQelFxColor* D, int N, TQelFxColor Key);
+// One row of a masked frame in one pass: D's alpha := M (0 where D's colour is the key
+// colour), then O := D blended over U as the set's BlendLine blends. U and O may be one row.
+using TFxMaskBlendLine = void (*)(TQelFxColor* D, const std::uint8_t* M, const TQelFxColor* U, TQelFxColor* O,
+                                  int N);
 
 // Until InitFxPixelRoutines runs, the variables hold the plain reference set.
 extern TFxBlendPixel FxBlendPixel;
@@ -61,6 +65,7 @@ struct TQelFxPixelRoutines {
   TFxSetAlphaLine SetAlphaLine;
   TFxSetAlphaBlock SetAlphaBlock;
   TFxClearKeyAlpha ClearKeyAlpha;
+  TFxMaskBlendLine MaskBlendLine;  // not one of the variables: see FxMaskBlendLineFor
 };
 
 // True when this processor (and this build) can run the given realisation.
@@ -76,3 +81,6 @@ TQelFxPixelImpl FxBestPixelImpl();
 void InitFxPixelRoutines();
 // Installs the given routines and sets FxMMXActive to Packed (tests and benchmarks).
 void InstallFxPixelRoutines(const TQelFxPixelRoutines& Routines, bool Packed);
+// The one-pass masked row of the installed set while Blend is that set's BlendLine; null when
+// FxBlendLine has since been pointed elsewhere, so the result can differ from it.
+TFxMaskBlendLine FxMaskBlendLineFor(TFxBlendLine Blend);

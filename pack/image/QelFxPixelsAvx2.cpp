@@ -50,6 +50,10 @@ struct TAvx2 {
   static R UnpackLo32(R a, R b) { return _mm256_unpacklo_epi32(a, b); }
   static R UnpackHi32(R a, R b) { return _mm256_unpackhi_epi32(a, b); }
   static R PackUs16(R a, R b) { return _mm256_packus_epi16(a, b); }
+  // Eight bytes, each widened to a 32-bit lane.
+  static R LoadBytes(const std::uint8_t* p) {
+    return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+  }
 };
 
 #include "pack/image/QelFxPixelsSimd.inc"

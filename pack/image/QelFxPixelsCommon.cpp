@@ -48,7 +48,8 @@ TQelFxPixelRoutines ReferenceRoutines(TQelFxPixelSet Set) {
           BlockOf<FillLineRef, TQelFxColor>,
           SetAlphaLineRef,
           BlockOf<SetAlphaLineRef, std::uint8_t>,
-          ClearKeyAlphaRef};
+          ClearKeyAlphaRef,
+          packed ? MaskBlendLineRef<PackedBlendLine> : MaskBlendLineRef<PlainBlendLine>};
 }
 
 }  // namespace QelFxPixelsImpl

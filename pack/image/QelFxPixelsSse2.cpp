@@ -4,6 +4,8 @@
 
 #include <emmintrin.h>
 
+#include <cstring>
+
 #include "pack/image/QelFxPixelSets.h"
 
 namespace {
@@ -44,6 +46,12 @@ struct TSse2 {
   static R UnpackLo32(R a, R b) { return _mm_unpacklo_epi32(a, b); }
   static R UnpackHi32(R a, R b) { return _mm_unpackhi_epi32(a, b); }
   static R PackUs16(R a, R b) { return _mm_packus_epi16(a, b); }
+  // Four bytes, each widened to a 32-bit lane.
+  static R LoadBytes(const std::uint8_t* p) {
+    int v;
+    std::memcpy(&v, p, sizeof v);
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(v), Zero()), Zero());
+  }
 };
 
 #include "pack/image/QelFxPixelsSimd.inc"

@@ -7,6 +7,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/UtilityWindows.h"
 #include "platform/user/Windows.h"
+#include "platform/vcl/Forms.h"
 
 SK_CLASS_IMPL(TApplication)
 
@@ -18,7 +19,11 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FErrorStrea
   SetTitle(std::filesystem::path(ExeName()).stem().string());
 }
 
-TApplication::~TApplication() { DeallocateHWnd(FHandle); }
+TApplication::~TApplication() {
+  // The forms go while the application is still whole: their destructors ask for it.
+  DestroyComponents();
+  DeallocateHWnd(FHandle);
+}
 
 void TApplication::WndProc(TMessage& Message) {
   Message.Result = DefWindowProc(FHandle, Message.Msg, Message.WParam, Message.LParam);
@@ -66,6 +71,7 @@ void TApplication::HandleMessage() {
 }
 
 void TApplication::Run() {
+  ShowMainForm();
   while (!FTerminated) HandleMessage();
 }
 
@@ -122,6 +128,7 @@ String TApplication::ExeName() const {
 
 TApplication* InitApplication() {
   if (Application) throw EInvalidOperation("The application object exists already");
+  Screen = new TScreen(nullptr);
   Application = new TApplication(nullptr);
   return Application;
 }
@@ -129,4 +136,6 @@ TApplication* InitApplication() {
 void DoneApplication() {
   delete Application;
   Application = nullptr;
+  delete Screen;
+  Screen = nullptr;
 }

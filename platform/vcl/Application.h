@@ -30,7 +30,8 @@ class TApplication : public TComponent {
   // thus sleeps between ticks, and under the virtual clock jumps from tick to tick. A loop of
   // bare ProcessMessages calls never waits: under the virtual clock it must step time itself.
   void HandleMessage();
-  // Handles messages until Terminate or a WM_QUIT.
+  // Shows the main form, then handles messages until Terminate or a WM_QUIT (closing the
+  // main form terminates).
   void Run();
   // Asks the loop to end: posts WM_QUIT, which sets Terminated when it is retrieved.
   void Terminate();
@@ -47,6 +48,13 @@ class TApplication : public TComponent {
   void SetTitle(const String& Value);
   // The program's file, from the process's own link.
   String ExeName() const;
+  // Creates a form of that class (a TForm subclass) owned by the application; the first
+  // becomes the main form. Raises EInvalidOperation for a class that is not a form.
+  TForm* CreateForm(TClass FormClass);
+  template <class T>
+  void CreateForm(T*& Reference) {
+    Reference = static_cast<T*>(CreateForm(T::StaticClass()));
+  }
   TForm* MainForm() const { return FMainForm; }
   void SetMainForm(TForm* Value) { FMainForm = Value; }
 
@@ -64,6 +72,7 @@ class TApplication : public TComponent {
   bool ProcessMessage();
   void Idle();
   void WndProc(TMessage& Message);
+  void ShowMainForm();
 
   HWND FHandle;
   String FTitle;
@@ -75,8 +84,8 @@ class TApplication : public TComponent {
   std::ostream* FErrorStream;
 };
 
-// The one application object: created by InitApplication at start-up, freed by
-// DoneApplication at shutdown; null outside that time.
+// The one application object: created by InitApplication at start-up (with the screen
+// object), freed by DoneApplication at shutdown; null outside that time.
 extern TApplication* Application;
 // Creates the application object; raises EInvalidOperation when it exists already.
 TApplication* InitApplication();

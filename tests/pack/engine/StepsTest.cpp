@@ -11,7 +11,9 @@
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/MathUtils.h"
 #include "platform/base/Random.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/vcl/Bitmap.h"
+#include "platform/vcl/Canvas.h"
 
 namespace {
 
@@ -139,6 +141,99 @@ TEST_F(Steps, DrawingPathMatchesOnePassPath) {
   }
   EXPECT_EQ(frames[0], frames[1]);
   EXPECT_EQ(0, std::memcmp(destA.Bits(), destB.Bits(), 4u * 41 * 29));
+}
+
+// A canvas on a 32-bit section of its own, top-down or bottom-up, filled with a pattern.
+struct TSectionCanvas {
+  TSectionCanvas(int w, int h, bool topDown) : W(w), H(h) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = topDown ? -h : h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    Section = CreateDIBSection(0, &info, DIB_RGB_COLORS, &bits, 0, 0);
+    Bits = static_cast<TQelFxColor*>(bits);
+    for (int i = 0; i < w * h; ++i) Bits[i] = 0x11000000u + static_cast<TQelFxColor>(i);
+    DC = CreateCompatibleDC(0);
+    Old = SelectObject(DC, Section);
+    Canvas.SetHandle(DC);
+  }
+  ~TSectionCanvas() {
+    Canvas.SetHandle(0);
+    SelectObject(DC, Old);
+    DeleteDC(DC);
+    DeleteObject(Section);
+  }
+  std::vector<TQelFxColor> Pixels() const { return {Bits, Bits + W * H}; }
+  int W, H;
+  HBITMAP Section;
+  HGDIOBJ Old;
+  HDC DC;
+  TQelFxColor* Bits;
+  TCanvas Canvas;
+};
+
+TEST_F(Steps, FrameWrittenStraightOntoTheCanvasEqualsTheDrawnFrame) {
+  // The one-pass frame skips the work picture only where drawing it would copy its rows
+  // unchanged; everywhere else the work picture is drawn as before.
+  struct Case {
+    const char* name;
+    bool topDown;
+    int x, y;
+    int orgX, orgY;  // the canvas's window origin
+    bool clip;       // a clip rectangle cutting into the frame
+    bool direct;     // the frame goes straight onto the canvas
+  } cases[] = {
+      {"top-down inside", true, 3, 4, 0, 0, false, true},
+      {"bottom-up inside", false, 5, 2, 0, 0, false, true},
+      {"window origin", true, 0, 0, -6, -3, false, true},
+      {"partly outside", true, 30, 0, 0, 0, false, false},
+      {"clipped", true, 1, 1, 0, 0, true, false},
+  };
+  TQelFxAnimationRec anim(nullptr);
+  anim.SetEffect("[ FADE ] - CircleFadeOut");
+  anim.SetTileCount(2);
+  TQelFxBitmap source, dest;
+  RandomPixels(source, 41, 29, false);
+  RandomPixels(dest, 41, 29, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TQelFxColor> shown[2];
+    bool direct[2];
+    for (int pass = 0; pass < 2; ++pass) {
+      SetFxOnePassCompose(pass == 0);
+      TQelFxBitmap d;
+      d.Assign(&dest);
+      TSectionCanvas target(50, 40, c.topDown);
+      SetWindowOrgEx(target.DC, c.orgX, c.orgY, nullptr);
+      if (c.clip) IntersectClipRect(target.DC, 0, 0, 20, 20);
+      const int slot = StartFxEffect(&target.Canvas, c.x, c.y, &source, &d, &anim);
+      FxSlots[slot].Elapsed = 160.01f;
+      ProcessFxSlot(slot);
+      direct[pass] = FxSlots[slot].FrameOnCanvas;
+      shown[pass] = target.Pixels();
+      StopFxEffect(slot);
+    }
+    EXPECT_EQ(c.direct, direct[0]);
+    EXPECT_FALSE(direct[1]);
+    EXPECT_EQ(shown[1], shown[0]);
+  }
+
+  // A canvas on the new picture itself: its rows are what the frame is made from.
+  SetFxOnePassCompose(true);
+  TQelFxBitmap d;
+  d.Assign(&dest);
+  TCanvas onDest;
+  onDest.SetHandle(d.DC());
+  const int slot = StartFxEffect(&onDest, 0, 0, &source, &d, &anim);
+  FxSlots[slot].Elapsed = 160.01f;
+  ProcessFxSlot(slot);
+  EXPECT_FALSE(FxSlots[slot].FrameOnCanvas);
+  EXPECT_EQ(0, std::memcmp(FxSlots[slot].WorkImage->Bits(), d.Bits(), 4u * 41 * 29));
+  StopFxEffect(slot);
+  onDest.SetHandle(0);
 }
 
 TEST_F(Steps, MaskScalingClipsAndSteps) {

@@ -162,18 +162,22 @@ TEST(QelFxDraw, ModesFollowTheSourceFlags) {
 
 TEST(QelFxDraw, DrawingOntoItselfReadsTheUntouchedSource) {
   struct { int dx, dy; } shifts[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -2}, {2, 3}};
-  for (auto s : shifts) {
-    TQelFxBitmap b;
-    b.SetSize(6, 5);
-    FillPattern(b);
-    b.Draw(&b, s.dx, s.dy);
-    for (int y = 0; y < 5; ++y)
-      for (int x = 0; x < 6; ++x) {
-        const int ox = x - s.dx, oy = y - s.dy;
-        const bool moved = ox >= 0 && ox < 6 && oy >= 0 && oy < 5;
-        const TQelFxColor want = 0xFF000000u | TQelFxColor((moved ? oy : y) << 8 | (moved ? ox : x));
-        ASSERT_EQ(want, b.GetPixel(x, y)) << s.dx << "," << s.dy << " at " << x << "," << y;
-      }
+  // A plain copy moves rows in place; a blend (opaque pixels give the source) reads a copy.
+  for (bool blend : {false, true}) {
+    for (auto s : shifts) {
+      TQelFxBitmap b;
+      b.SetSize(6, 5);
+      FillPattern(b);
+      b.SetAlphaBlend(blend);
+      b.Draw(&b, s.dx, s.dy);
+      for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) {
+          const int ox = x - s.dx, oy = y - s.dy;
+          const bool moved = ox >= 0 && ox < 6 && oy >= 0 && oy < 5;
+          const TQelFxColor want = 0xFF000000u | TQelFxColor((moved ? oy : y) << 8 | (moved ? ox : x));
+          ASSERT_EQ(want, b.GetPixel(x, y)) << blend << " " << s.dx << "," << s.dy << " at " << x << "," << y;
+        }
+    }
   }
 }
 

@@ -183,6 +183,62 @@ TEST(FxPixelVector, EveryRoutineMatchesReferenceBitForBit) {
   });
 }
 
+// The masked row writes two rows, the picture's alpha and the frame, so it has a loop of its
+// own: random rows and masks with many 0 and 255, every count 0..67 and unaligned starts, the
+// frame both separate from the row under it and in place over it.
+TEST(FxPixelVector, MaskBlendLineMatchesReferenceBitForBit) {
+  if (VectorImpls().empty()) GTEST_SKIP() << "no vector realisation on this processor";
+  std::mt19937 rng(777);
+  const int kPad = 9;
+  for (TQelFxPixelImpl impl : VectorImpls()) {
+    for (TQelFxPixelSet set : {psPlain, psPacked}) {
+      for (bool inPlace : {false, true}) {
+        for (int n = 0; n <= 67; ++n) {
+          for (int offset = 0; offset < 8; ++offset) {
+            std::vector<TQelFxColor> picture(n + 2 * kPad), under(n + 2 * kPad), frame(n + 2 * kPad);
+            std::vector<std::uint8_t> mask(n + 2 * kPad);
+            for (auto& p : picture) p = RandomPixel(rng);
+            for (auto& p : under) p = RandomPixel(rng);
+            for (auto& p : frame) p = RandomPixel(rng);
+            for (auto& m : mask) m = static_cast<std::uint8_t>(rng() % 3 == 0 ? (rng() & 1) * 255 : rng());
+            auto run = [&](const TQelFxPixelRoutines& r, std::vector<TQelFxColor>& p, std::vector<TQelFxColor>& u,
+                           std::vector<TQelFxColor>& o) {
+              r.MaskBlendLine(p.data() + offset, mask.data() + offset, u.data() + offset,
+                              (inPlace ? u : o).data() + offset, n);
+            };
+            auto p1 = picture, u1 = under, o1 = frame, p2 = picture, u2 = under, o2 = frame;
+            run(Ref(set), p1, u1, o1);
+            run(FxPixelRoutines(set, impl), p2, u2, o2);
+            ASSERT_EQ(p1, p2) << "impl " << impl << " set " << set << " n " << n << " offset " << offset;
+            ASSERT_EQ(u1, u2) << "impl " << impl << " set " << set << " n " << n << " offset " << offset;
+            ASSERT_EQ(o1, o2) << "impl " << impl << " set " << set << " n " << n << " offset " << offset;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(FxPixelReference, MaskBlendLineIsMaskThenKeyThenBlend) {
+  // The reference row against the three routines it stands for, in both sets.
+  std::mt19937 rng(99);
+  for (TQelFxPixelSet set : {psPlain, psPacked}) {
+    const TQelFxPixelRoutines r = Ref(set);
+    std::vector<TQelFxColor> picture(40), under(40), frame(40);
+    std::vector<std::uint8_t> mask(40);
+    for (auto& p : picture) p = RandomPixel(rng);
+    for (auto& p : under) p = RandomPixel(rng);
+    for (auto& m : mask) m = static_cast<std::uint8_t>(rng());
+    std::vector<TQelFxColor> wantPicture = picture, wantFrame = under;
+    for (int i = 0; i < 40; ++i) wantPicture[i] = (wantPicture[i] & 0x00FFFFFFu) | (TQelFxColor(mask[i]) << 24);
+    r.ClearKeyAlpha(wantPicture.data(), 40, FxKeyColor);
+    r.BlendLine(wantPicture.data(), wantFrame.data(), 40);
+    r.MaskBlendLine(picture.data(), mask.data(), under.data(), frame.data(), 40);
+    EXPECT_EQ(wantPicture, picture) << set;
+    EXPECT_EQ(wantFrame, frame) << set;
+  }
+}
+
 class EnvGuard {
  public:
   explicit EnvGuard(const char* value) {

@@ -1,0 +1,94 @@
+// TControl's place: bounds, client area and coordinates, alignment requests, z-order among
+// its siblings and invalidation of the area it covers.
+#include <algorithm>
+
+#include "platform/user/Painting.h"
+#include "platform/vcl/Controls.h"
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  TRect r = Bounds(ALeft, ATop, std::max(AWidth, 0), std::max(AHeight, 0));
+  if (r == BoundsRect()) return;
+  bool sizeChanged = r.Width() != FWidth || r.Height() != FHeight;
+  Invalidate();  // the parent repaints where the control was
+  UpdateBoundsRect(r);
+  Invalidate();
+  BoundsChanged(sizeChanged);
+  RequestAlign();
+}
+
+void TControl::UpdateBoundsRect(const TRect& R) {
+  FLeft = R.Left;
+  FTop = R.Top;
+  FWidth = R.Width();
+  FHeight = R.Height();
+}
+
+void TControl::BoundsChanged(bool SizeChanged) {
+  if (SizeChanged && !ComponentState().Contains(csLoading)) Resize();
+}
+
+void TControl::Resize() {
+  if (FOnResize) FOnResize(this);
+}
+
+void TControl::RequestAlign() {
+  if (FParent) FParent->Realign();
+}
+
+TRect TControl::ClientRect() { return Rect(0, 0, FWidth, FHeight); }
+
+void TControl::SetClientWidth(int Value) { SetWidth(FWidth - ClientWidth() + Value); }
+void TControl::SetClientHeight(int Value) { SetHeight(FHeight - ClientHeight() + Value); }
+
+TPoint TControl::ClientOrigin() {
+  if (!FParent) return {FLeft, FTop};
+  TPoint p = FParent->ClientOrigin();
+  return {p.X + FLeft, p.Y + FTop};
+}
+
+TPoint TControl::ClientToScreen(const TPoint& P) {
+  TPoint o = ClientOrigin();
+  return {P.X + o.X, P.Y + o.Y};
+}
+
+TPoint TControl::ScreenToClient(const TPoint& P) {
+  TPoint o = ClientOrigin();
+  return {P.X - o.X, P.Y - o.Y};
+}
+
+void TControl::Invalidate() {
+  if (!FParent || !FParent->HandleAllocated() || FParent->ComponentState().Contains(csDestroying)) return;
+  TRect r = BoundsRect();
+  InvalidateRect(FParent->Handle(), &r, !FControlStyle.Contains(csOpaque));
+}
+
+void TControl::Update() {
+  if (FParent) FParent->Update();
+}
+
+void TControl::Repaint() {
+  Invalidate();
+  Update();
+}
+
+void TControl::BringToFront() {
+  if (FParent) {
+    auto& list = FParent->FControls;
+    list.erase(std::find(list.begin(), list.end(), this));
+    list.push_back(this);
+  }
+  if (auto* win = dynamic_cast<TWinControl*>(this); win && win->HandleAllocated())
+    SetWindowPos(win->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Invalidate();
+}
+
+void TControl::SendToBack() {
+  if (FParent) {
+    auto& list = FParent->FControls;
+    list.erase(std::find(list.begin(), list.end(), this));
+    list.insert(list.begin(), this);
+  }
+  if (auto* win = dynamic_cast<TWinControl*>(this); win && win->HandleAllocated())
+    SetWindowPos(win->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Invalidate();
+}

@@ -1,0 +1,43 @@
+// demo-pictures <directory>: draws the pictures the demonstration programs' forms store and
+// writes them there: splash.jpg, splash-mask.bmp, animation.bmp, image-0.jpg .. image-2.jpg.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "platform/base/Exceptions.h"
+#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/JpegImage.h"
+#include "tools/demo-pictures/DemoPictureSet.h"
+
+namespace {
+
+void SaveJpeg(TBitmap* bitmap, const std::filesystem::path& file) {
+  TJPEGImage jpeg;
+  jpeg.SetCompressionQuality(92);
+  jpeg.Assign(bitmap);
+  jpeg.SaveToFile(file.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: demo-pictures <output directory>\n");
+    return 2;
+  }
+  try {
+    std::filesystem::path dir = argv[1];
+    std::filesystem::create_directories(dir);
+    SaveJpeg(DrawSplash().get(), dir / "splash.jpg");
+    DrawSplashMask()->SaveToFile((dir / "splash-mask.bmp").string());
+    DrawAnimationMap()->SaveToFile((dir / "animation.bmp").string());
+    for (int i = 0; i < kSceneCount; ++i) SaveJpeg(DrawScene(i).get(), dir / ("image-" + std::to_string(i) + ".jpg"));
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "demo-pictures: %s\n", e.Message().c_str());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "demo-pictures: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
