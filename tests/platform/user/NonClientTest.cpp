@@ -60,6 +60,28 @@ TEST_F(NcTest, ClientRectangleFollowsTheStyle) {
   }
 }
 
+TEST_F(NcTest, TinyWindowsKeepTheirPartsInside) {
+  const DWORD style = WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE;
+  for (int size : {0, 1, 3, 7, 12, 20, 30, 45}) {
+    SCOPED_TRACE(size);
+    HWND h = MakeWindow(style, HWND(), nullptr, 10, 10, size, size, WS_EX_CLIENTEDGE | WS_EX_CONTEXTHELP);
+    SetWindowText(h, "A caption far longer than the window");
+    SendMessage(h, WM_NCACTIVATE, TRUE, 0);
+    UpdateWindow(h);
+    RECT client;
+    GetClientRect(h, &client);
+    EXPECT_GE(client.Width(), 0);
+    EXPECT_LE(client.Width(), size);
+    for (int p = -1; p <= size; ++p) {
+      LRESULT hit = SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(10 + p, 10 + p));
+      EXPECT_EQ(hit == HTNOWHERE, p < 0 || p >= size);
+    }
+    TMemDC mem(50, 50);
+    SendMessage(h, WM_PRINT, WPARAM(mem.Dc().Value), PRF_NONCLIENT | PRF_CLIENT);
+    DestroyWindow(h);
+  }
+}
+
 TEST_F(NcTest, HitTestCodesOfACaptionedSizeableWindow) {
   // At (100, 100), 300 x 200: frame 4, caption (4, 4)-(296, 22), buttons 16 x 14 from the right.
   HWND h = MakeWindow(WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, HWND(), nullptr, 100, 100, 300, 200);
