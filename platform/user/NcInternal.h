@@ -35,6 +35,9 @@ void MoveSizeLoop(HWND hwnd, LRESULT hit, TPoint start);
 // Draws the default frame, caption and scroll bars into dc with the window's outer corner at
 // (0, 0); the client area is left alone.
 void PaintNonClient(HWND hwnd, HDC dc);
+// With a visual theme on: draws a captioned window's frame and caption from the WINDOW theme
+// class into dc (outer corner at (0, 0)); false when there is no theme or no caption.
+bool PaintThemedFrame(HWND hwnd, HDC dc, const TNcLayout& l, const String& text);
 // Repaints the window's frame on its surface now (nothing for a window without one).
 void RedrawFrame(HWND hwnd);
 // Draws the caption buttons into rect laid out as the window's caption lays them.

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "platform/gdi/SysColors.h"
+#include "platform/themes/ThemeDraw.h"
+#include "platform/themes/Themes.h"
 #include "platform/user/Input.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/Painting.h"
@@ -296,6 +298,39 @@ TEST_F(NcTest, FramePixelsAreThoseOfTheFrameRoutines) {
   // Inactive: the caption takes the inactive colour.
   SendMessage(h, WM_NCACTIVATE, FALSE, 0);
   EXPECT_EQ(Display.ScreenPixel(X + 4, Y + 5), GetSysColor(COLOR_INACTIVECAPTION));
+}
+
+TEST_F(NcTest, WithAThemeTheFrameComesFromTheWindowThemeClass) {
+  struct TThemeOn {
+    TThemeOn() { SetThemeActive(TRUE); }
+    ~TThemeOn() { SetThemeActive(FALSE); }
+  } themeOn;
+  constexpr int W = 240, H = 160;
+  HWND h = MakeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND(), nullptr, 0, 0, W, H);
+  SendMessage(h, WM_NCACTIVATE, TRUE, 0);
+  UpdateWindow(h);
+  Display.SaveScreenshot("nonclient-themed.png", Bounds(0, 0, W, H));
+  HTHEME theme = OpenThemeData(h, "WINDOW");
+  ASSERT_TRUE(theme);
+  TMemDC ref(W, H);
+  RECT band = Rect(0, 0, W, 23), left = Rect(0, 23, 4, H - 4);
+  DrawThemeBackground(theme, ref.Dc(), WP_CAPTION, CS_ACTIVE, &band, nullptr);
+  DrawThemeBackground(theme, ref.Dc(), WP_FRAMELEFT, FS_ACTIVE, &left, nullptr);
+  CloseThemeData(theme);
+  // The band left of the buttons and the left border are the theme's parts.
+  int differing = 0;
+  for (int y = 0; y < H - 4; ++y)
+    for (int x = 0; x < W - 60; ++x) {
+      bool inBand = y < 23 && !PtInRect(Rect(5, 8, 21, 24), {x, y});  // the icon's cell aside
+      bool inLeft = y >= 23 && x < 4;
+      if ((inBand || inLeft) && Display.ScreenPixel(x, y) != GetPixel(ref.Dc(), x, y)) ++differing;
+    }
+  EXPECT_EQ(differing, 0);
+  // And a capture through WM_PRINT draws the same.
+  TMemDC print(W, H);
+  SendMessage(h, WM_PRINT, WPARAM(print.Dc().Value), PRF_NONCLIENT);
+  EXPECT_EQ(GetPixel(print.Dc(), W / 2, 10), Display.ScreenPixel(W / 2, 10));
+  EXPECT_NE(Display.ScreenPixel(W / 2, 10), GetSysColor(COLOR_ACTIVECAPTION));
 }
 
 TEST_F(NcTest, PrintWithNonClientDrawsTheFrameIntoTheDC) {
