@@ -331,6 +331,10 @@ TEST_F(NcTest, WithAThemeTheFrameComesFromTheWindowThemeClass) {
   SendMessage(h, WM_PRINT, WPARAM(print.Dc().Value), PRF_NONCLIENT);
   EXPECT_EQ(GetPixel(print.Dc(), W / 2, 10), Display.ScreenPixel(W / 2, 10));
   EXPECT_NE(Display.ScreenPixel(W / 2, 10), GetSysColor(COLOR_ACTIVECAPTION));
+  // The themed buttons stand closer together, and hit testing knows it.
+  EXPECT_EQ(SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(W - 23, 12)), HTMAXBUTTON);
+  SetThemeActive(FALSE);
+  EXPECT_EQ(SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(W - 23, 12)), HTCAPTION);
 }
 
 TEST_F(NcTest, PrintWithNonClientDrawsTheFrameIntoTheDC) {
