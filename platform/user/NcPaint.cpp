@@ -91,11 +91,15 @@ void PaintNonClient(HWND hwnd, HDC dc) {
   TWindow* w = FindWindowObject(hwnd);
   if (!w || !GdiFindDC(dc)) return;
   TNcLayout l = NcLayoutOf(*w);
-  if (l.Client == l.Outer) return;
+  if (ClientInWindow(*w) == l.Outer) return;
   String text = GetWindowTextString(hwnd);
   if (!(w = FindWindowObject(hwnd))) return;
   int saved = SaveDC(dc);
-  ExcludeClipRect(dc, l.Client.Left, l.Client.Top, l.Client.Right, l.Client.Bottom);
+  // A window procedure may keep a client area smaller than the default one (a border band of
+  // its own); the band between the two takes the face colour.
+  TRect client = ClientInWindow(*w);
+  ExcludeClipRect(dc, client.Left, client.Top, client.Right, client.Bottom);
+  if (client != l.Client) FillSysColor(dc, l.Client, COLOR_BTNFACE);
   bool themed = PaintThemedFrame(hwnd, dc, l, text);
   if (!(w = FindWindowObject(hwnd))) {
     RestoreDC(dc, saved);

@@ -337,6 +337,23 @@ TEST_F(NcTest, WithAThemeTheFrameComesFromTheWindowThemeClass) {
   EXPECT_EQ(SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(W - 23, 12)), HTCAPTION);
 }
 
+TEST_F(NcTest, ABandThatTheWindowKeepsOutOfItsClientAreaTakesTheFaceColour) {
+  auto band = [](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+    if (msg != WM_NCCALCSIZE) return std::nullopt;
+    DefWindowProc(hwnd, msg, wParam, lParam);
+    InflateRect(*reinterpret_cast<RECT*>(lParam), -5, -5);  // rgrc[0] comes first
+    return 0;
+  };
+  HWND h = MakeWindow(WS_POPUP | WS_BORDER | WS_VISIBLE, HWND(), band, 0, 0, 60, 40);
+  RECT client;
+  GetClientRect(h, &client);
+  EXPECT_EQ(client, Rect(0, 0, 60 - 12, 40 - 12));
+  UpdateWindow(h);
+  EXPECT_EQ(Display.ScreenPixel(0, 0), GetSysColor(COLOR_WINDOWFRAME));
+  for (TPoint p : {TPoint{1, 1}, TPoint{5, 20}, TPoint{54, 34}})
+    EXPECT_EQ(Display.ScreenPixel(p.X, p.Y), GetSysColor(COLOR_BTNFACE));
+}
+
 TEST_F(NcTest, PrintWithNonClientDrawsTheFrameIntoTheDC) {
   HWND h = MakeWindow(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, HWND(), nullptr, 20, 20, 120, 80,
                       WS_EX_CLIENTEDGE);
