@@ -3,6 +3,8 @@
 
 #include "pack/components/QelFxAnimation.h"
 #include "pack/components/QelFxForm.h"
+#include "pack/components/QelFxImage.h"
+#include "pack/components/QelFxImageList.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/ClassRegistry.h"
 #include "platform/gdi/Gdi.h"
@@ -118,8 +120,10 @@ void ReleaseFreezeWindow(TControl* AControl) {
 
 void InitFxAnimationUnit() {
   gFrozenControls = std::make_unique<TObjectList>(true);
+  // The animation, and the pack's other components that form files name.
   RegisterClasses({TQelFxAnimation::StaticClass(), TQelFxAnimationList::StaticClass(),
-                   TQelFxAnimationForm::StaticClass()});
+                   TQelFxAnimationForm::StaticClass(), TQelFxImageList::StaticClass(),
+                   TQelFxImage::StaticClass()});
 }
 
 void DoneFxAnimationUnit() { gFrozenControls.reset(); }
