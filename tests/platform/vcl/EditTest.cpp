@@ -167,6 +167,7 @@ TEST_F(Edit, MouseDragShiftClickAndDoubleClickSelect) {
   // Shift+click extends from the caret.
   e->SetSelStart(0);
   Display->KeyDown(VK_SHIFT);
+  Application->ProcessMessages();  // held before the press
   ClickAt(e, 140, 8);
   Display->KeyUp(VK_SHIFT);
   Application->ProcessMessages();

@@ -58,7 +58,7 @@ class StdControlTest : public ControlTest {
     int n = 0;
     for (int y = r.Top; y < r.Bottom; ++y)
       for (int x = r.Left; x < r.Right; ++x)
-        if (bmp->Canvas()->Pixels(x, y) == ColorToRGB(colour)) ++n;
+        if (static_cast<COLORREF>(bmp->Canvas()->Pixels(x, y)) == ColorToRGB(colour)) ++n;
     return n;
   }
   // Pixels in r that are darker than mid-grey (text).
