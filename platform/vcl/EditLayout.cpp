@@ -50,13 +50,19 @@ void TEditLayout::Build(const std::u32string& Text, HFONT Font, bool MultiLine, 
   FLineHeight = dc.LineHeight();
   FLines.clear();
   FMaxWidth = 0;
+  if (Font != FMeasuredFont || Mask != FMeasuredMask) FMeasured.clear();
+  FMeasuredFont = Font;
+  FMeasuredMask = Mask;
+  std::unordered_map<std::u32string, std::vector<int>> measured;
   std::size_t start = 0;
   while (true) {
     std::size_t end = MultiLine ? Text.find(U'\n', start) : std::u32string::npos;
     if (end == std::u32string::npos) end = Text.size();
     std::u32string para = Text.substr(start, end - start);
     if (Mask) para.assign(para.size(), Mask);
-    std::vector<int> x = dc.Extents(para);
+    auto known = FMeasured.find(para);
+    std::vector<int> x = known != FMeasured.end() ? known->second : dc.Extents(para);
+    measured.emplace(para, x);
     int n = static_cast<int>(para.size());
     int s = 0;
     do {
@@ -82,6 +88,7 @@ void TEditLayout::Build(const std::u32string& Text, HFONT Font, bool MultiLine, 
     if (end >= Text.size()) break;
     start = end + 1;
   }
+  FMeasured.swap(measured);
 }
 
 int TEditLayout::LineOf(int Pos) const {

@@ -1,9 +1,10 @@
 // The lines of an edit box's text: where each displayed line starts and ends (hard line
 // breaks, word wrap at a width) and the pixel extent of every character in it, measured with
-// the edit's font.
+// the edit's font. Paragraphs measured before in the same font are not measured again.
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gdi/GdiTypes.h"
@@ -39,6 +40,10 @@ class TEditLayout {
   std::vector<TEditLine> FLines;
   int FLineHeight = 0;
   int FMaxWidth = 0;
+  // The extents of the paragraphs of the last layout: an edit measures again only what changed.
+  std::unordered_map<std::u32string, std::vector<int>> FMeasured;
+  HFONT FMeasuredFont;
+  char32_t FMeasuredMask = 0;
 };
 
 // The cell height of a line of text in Font.
