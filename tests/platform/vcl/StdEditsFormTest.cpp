@@ -1,9 +1,10 @@
-// A form with every edit, list and combo box on the headless screen, written as PNG files
-// (one with a combo's list open) for a look by eye; the screen must show the controls' own
-// paint: the edit's text, the list's selection and the open list over the form.
+// A form with every edit, list and combo box: on the headless screen, written as PNG files
+// (one with a combo's list open) for a look by eye, the screen showing the controls' own paint;
+// and its form text written and read back into the same settings.
 #include <filesystem>
 
 #include "StdEditsFixture.h"
+#include "platform/base/FormWriter.h"
 #include "platform/vcl/CheckLst.h"
 #include "platform/vcl/StdLists.h"
 
@@ -122,6 +123,51 @@ TEST_F(StdEditsScreenshot, FormWithEveryEditAndListControl) {
   TPoint q = open->ClientToScreen({item.Right - 5, item.Top + item.Height() / 2});
   EXPECT_EQ(Display->ScreenPixel(q.X, q.Y), ColorToRGB(clHighlight));
   Display->SaveScreenshot((std::filesystem::current_path() / "stdedits-combo-open.png").string(), shot);
+}
+
+}  // namespace
+}  // namespace test_controls
+
+
+namespace test_controls {
+namespace {
+
+// What a form with these controls writes reads back into the same settings.
+TEST_F(StdEditsScreenshot, FormTextWrittenReadsBackTheSame) {
+  TForm* form = MakeForm(kAll, 352, 220);
+  auto* check = Find<TCheckListBox>("CheckList1");
+  check->SetAllowGrayed(true);
+  Find<TEdit>("Edit1")->SetPasswordChar(U'\u2022');
+  Find<TEdit>("Edit1")->SetCharCase(ecLowerCase);
+  Find<TMemo>("Memo1")->SetWordWrap(false);
+  Find<TComboBox>("ComboBox2")->SetDropDownCount(14);
+  String text = WriteComponentToText(form);
+  EXPECT_NE(text.find("PasswordChar = "), String::npos);
+  EXPECT_EQ(text.find("WordWrap = True"), String::npos);  // defaults are not written
+
+  TForm back(nullptr);
+  ReadComponentFromText(text, &back);
+  auto find = [&](const char* name) { return back.FindComponent(name); };
+  auto* e = dynamic_cast<TEdit*>(find("Edit1"));
+  auto* m = dynamic_cast<TMemo*>(find("Memo1"));
+  auto* l = dynamic_cast<TListBox*>(find("ListBox1"));
+  auto* c = dynamic_cast<TComboBox*>(find("ComboBox2"));
+  auto* k = dynamic_cast<TCheckListBox*>(find("CheckList1"));
+  ASSERT_TRUE(e && m && l && c && k);
+  EXPECT_EQ(e->PasswordChar(), U'\u2022');
+  EXPECT_EQ(e->CharCase(), ecLowerCase);
+  EXPECT_EQ(e->Text(), "edit");
+  EXPECT_FALSE(m->WordWrap());
+  EXPECT_EQ(m->ScrollBars(), ssVertical);
+  EXPECT_EQ(m->Lines()->Count(), 3);
+  EXPECT_EQ(l->Count(), 6);
+  EXPECT_EQ(l->ItemIndex(), 1);
+  EXPECT_EQ(c->Style(), csDropDownList);
+  EXPECT_EQ(c->DropDownCount(), 14);
+  EXPECT_EQ(c->ItemIndex(), 0);
+  EXPECT_EQ(c->Text(), "Default");
+  EXPECT_TRUE(k->AllowGrayed());
+  EXPECT_EQ(k->Count(), 3);
 }
 
 }  // namespace
