@@ -187,6 +187,28 @@ TEST_F(ComboBox, TheListOpensBelowDropDownCountLinesHighAndChoosesByMouse) {
   EXPECT_FALSE(C2->DroppedDown());
 }
 
+TEST_F(ComboBox, TheOpenListsScrollBarScrollsWithoutClosingIt) {
+  C2->SetItemIndex(0);
+  C2->SetDroppedDown(true);
+  TCustomListBox* l = C2->DropDownList();
+  ASSERT_EQ(l->TopIndex(), 0);
+  RECT list;
+  GetWindowRect(l->Handle(), &list);
+  // The down arrow at the bar's bottom end, inside the 1-pixel border.
+  int x = list.Right - 4, y = list.Bottom - 4;
+  Display->MouseMove(x, y);
+  Display->MouseDown(x, y);
+  Display->MouseUp(x, y);
+  Application->ProcessMessages();
+  EXPECT_TRUE(ListShows(C2));
+  EXPECT_EQ(l->TopIndex(), 1);
+  EXPECT_EQ(C2->ItemIndex(), 0);
+  // The list still has the mouse: a press outside closes it.
+  AdvanceVirtualClock(1000);
+  ClickAt(FForm.get(), 300, 150);
+  EXPECT_FALSE(ListShows(C2));
+}
+
 TEST_F(ComboBox, NearTheScreensBottomTheListOpensAbove) {
   // The combo's bottom 30 pixels above the screen's: too little for the list.
   RECT before;
