@@ -7,6 +7,7 @@
 #include "StdButtonsFixture.h"
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/FormResources.h"
+#include "platform/base/FormWriter.h"
 #include "platform/base/Publisher.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/OwnerDraw.h"
@@ -175,6 +176,23 @@ TEST_F(BitBtn, KindsGiveCaptionResultRolesAndGlyph) {
     COLORREF key = ColorToRGB(b->Glyph()->Canvas()->Pixels(0, 17));
     EXPECT_FALSE(Where(*b->Glyph(), Rect(0, 0, 18, 18), [&](COLORREF p) { return p != key; }).IsEmpty()) << c.caption;
   }
+}
+
+TEST_F(BitBtn, KindGlyphsAreNotWrittenButCustomOnesAre) {
+  String text = WriteComponentToText(Form);
+  EXPECT_NE(text.find("Kind = bkOK"), String::npos) << text;
+  EXPECT_EQ(text.find("Glyph.Data"), String::npos);
+  TBitmap glyph(16, 16, pf24bit);
+  Form->BitBtn1->SetGlyph(&glyph);
+  text = WriteComponentToText(Form);
+  EXPECT_NE(text.find("Glyph.Data"), String::npos);
+  RegisterFormResource("TBitBtnForm", text);
+  std::unique_ptr<TBitBtnForm> again(new TBitBtnForm(nullptr));
+  EXPECT_EQ(again->BitBtn1->Glyph()->Width(), 16);
+  EXPECT_EQ(again->OkBtn->Glyph()->Width(), 18);
+  EXPECT_EQ(again->Speed1->Down(), true);
+  EXPECT_EQ(WriteComponentToText(again.get()), text);
+  RegisterFormResource("TBitBtnForm", BitBtnFormText);
 }
 
 TEST_F(BitBtn, CustomGlyphMakesACustomKindAndCountsItsCells) {
