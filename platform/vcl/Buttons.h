@@ -106,7 +106,7 @@ class TSpeedButton : public TGraphicControl {
   void SetDown(bool Value);
   bool AllowAllUp() const { return FAllowAllUp; }
   void SetAllowAllUp(bool Value);
-  // A flat button shows no frame while it is up.
+  // A flat button shows no frame while it is up, but a thin raised one while the mouse is over it.
   bool Flat() const { return FFlat; }
   void SetFlat(bool Value);
   TButtonLayout Layout() const { return FLayout; }
@@ -119,6 +119,7 @@ class TSpeedButton : public TGraphicControl {
   void SetTransparent(bool Value);
 
   void Click() override { inherited::Click(); }
+  void Dispatch(TMessage& Message) override;
 
  protected:
   void Paint() override;
@@ -140,6 +141,7 @@ class TSpeedButton : public TGraphicControl {
   bool FAllowAllUp = false;
   bool FFlat = false;
   bool FDragging = false;
+  bool FMouseInControl = false;
   bool FTransparent = true;
   TButtonLayout FLayout = blGlyphLeft;
   int FMargin = -1;

@@ -302,6 +302,23 @@ TEST_F(SpeedButton, PressedAndLatchedLooks) {
   EXPECT_TRUE(HasColor(*bmp, face, clBtnHighlight));
 }
 
+TEST_F(SpeedButton, FlatShowsItsFrameOnlyUnderTheMouse) {
+  ShowForm();
+  TSpeedButton* s = Form->Speed3;
+  s->SetFlat(true);
+  auto corner = [&] {
+    return ColorToRGB(PaintOf(Form)->Canvas()->Pixels(s->Left(), s->Top()));
+  };
+  EXPECT_EQ(corner(), ColorToRGB(clBtnFace));
+  TPoint over = s->ClientToScreen({5, 5}), away = Form->ClientToScreen({250, 20});
+  Display->MouseMove(over.X, over.Y);
+  Application->ProcessMessages();
+  EXPECT_EQ(corner(), ColorToRGB(clBtnHighlight));
+  Display->MouseMove(away.X, away.Y);
+  Application->ProcessMessages();
+  EXPECT_EQ(corner(), ColorToRGB(clBtnFace));
+}
+
 TEST_F(BitBtn, Screenshot) {
   Form->BitBtn1->SetKind(bkRetry);
   Form->BitBtn1->SetCaption("Basic Editor...");
