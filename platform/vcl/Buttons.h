@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/StdCtrls.h"
@@ -40,6 +41,8 @@ class TButtonGlyph {
   void GlyphChanged();
   std::unique_ptr<TBitmap> FGlyph;
   int FNumGlyphs = 1;
+  // The up cell's ink for the embossed disabled look (row by row), made when first needed.
+  std::vector<bool> FDisabledInk;
 };
 
 // The glyph of a stock kind, drawn by our own code (18 x 18, one cell); null for bkCustom.
