@@ -322,6 +322,15 @@ TEST_F(SpeedButton, FlatShowsItsFrameOnlyUnderTheMouse) {
 TEST_F(BitBtn, Screenshot) {
   Form->BitBtn1->SetKind(bkRetry);
   Form->BitBtn1->SetCaption("Basic Editor...");
+  // Every stock kind, for looking at their glyphs.
+  Form->SetClientHeight(185);
+  for (int k = bkOK; k <= bkAll; ++k) {
+    auto* b = new TBitBtn(Form);
+    b->SetParent(Form);
+    b->SetBounds(4 + ((k - 1) % 5) * 59, 115 + ((k - 1) / 5) * 34, 58, 30);
+    b->SetMargin(2);
+    b->SetKind(static_cast<TBitBtnKind>(k));
+  }
   ShowForm();
   std::filesystem::path file = std::filesystem::current_path() / "bitbtn-form.png";
   Display->SaveScreenshot(file.string(), Form->BoundsRect());
