@@ -27,6 +27,9 @@ TEST_F(Windows, ClassNamedAfterTheControlAndChildStyles) {
   EXPECT_EQ(FindControl(form->Inner->Handle()), form->Inner);
   EXPECT_THROW(form->Controls(2), EListError);
   EXPECT_THROW(form->Controls(-1), EListError);
+  EXPECT_THROW(form->Panel1->SetParent(form->Panel1), EInvalidOperation);
+  EXPECT_THROW(form->Panel1->SetParent(form->Inner), EInvalidOperation);
+  EXPECT_EQ(form->Panel1->Parent(), form);
 
   TTestPanel orphan(nullptr);
   orphan.SetName("Orphan");
