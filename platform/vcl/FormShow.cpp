@@ -193,7 +193,11 @@ void TCustomForm::ControlRemoving(TControl* Control) {
   auto* win = dynamic_cast<TWinControl*>(Control);
   if (!win) return;
   if (FActiveControl && win->ContainsControl(FActiveControl)) FActiveControl = nullptr;
-  if (FFocusedControl && win->ContainsControl(FFocusedControl)) FFocusedControl = nullptr;
+  if (FFocusedControl && win->ContainsControl(FFocusedControl)) {
+    // The form keeps the keyboard; the leaving control hears no OnExit.
+    FFocusedControl = nullptr;
+    if (FHandle && !ComponentState().Contains(csDestroying)) ::SetFocus(FHandle);
+  }
   if (Screen && Screen->FActiveControl && win->ContainsControl(Screen->FActiveControl)) Screen->FActiveControl = nullptr;
 }
 
