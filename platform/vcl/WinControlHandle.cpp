@@ -37,7 +37,7 @@ LRESULT ControlWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!control) return DefWindowProc(hwnd, msg, wParam, lParam);
   TMessage m{msg, wParam, lParam, 0};
   try {
-    control->WndProc(m);
+    control->WindowProc()(m);
   } catch (...) {
     // As from any message handler: the application shows the error, the loop goes on.
     if (!Application) throw;

@@ -132,7 +132,7 @@ void TWinControl::NotifyControls(UINT Msg) {
 void TWinControl::Broadcast(TMessage& Message) {
   std::vector<TControl*> controls = FControls;
   for (TControl* c : controls) {
-    c->WndProc(Message);
+    c->WindowProc()(Message);
     if (Message.Result != 0) return;
   }
 }

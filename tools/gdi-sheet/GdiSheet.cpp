@@ -1,52 +1,16 @@
 // gdi-sheet <out.png> [scale [left top width height]]: draws DrawEdge, DrawFrameControl and text samples onto a 32-bit
 // DIB section and writes it (or the part given) as a PNG, to check the classic look by eye.
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <exception>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiFrames.h"
 #include "platform/gdi/GdiText.h"
 #include "platform/gdi/SysColors.h"
-#include "platform/display/PngWrite.h"
+#include "tools/common/SheetPng.h"
 
 namespace {
 
 constexpr int kWidth = 640, kHeight = 480;
-
-// A 32-bit top-down DIB section selected into its own memory DC.
-struct TDib32 {
-  int Width, Height;
-  void* Bits = nullptr;
-  HBITMAP Bitmap;
-  HDC DC;
-  HGDIOBJ Old;
-  TDib32(int width, int height) : Width(width), Height(height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    Bitmap = CreateDIBSection(0, &info, DIB_RGB_COLORS, &Bits, nullptr, 0);
-    DC = CreateCompatibleDC(0);
-    Old = SelectObject(DC, Bitmap);
-  }
-  ~TDib32() {
-    SelectObject(DC, Old);
-    DeleteDC(DC);
-    DeleteObject(Bitmap);
-  }
-  TSurface Surface() const {
-    TSurface s;
-    s.Bits = static_cast<BYTE*>(Bits);
-    s.Width = Width;
-    s.Height = Height;
-    s.Stride = Width * 4;
-    return s;
-  }
-};
 
 HFONT Font(const char* face, LONG height, LONG weight = FW_NORMAL, bool italic = false,
            bool underline = false) {
@@ -220,19 +184,6 @@ void Texts(HDC dc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: gdi-sheet <out.png> [scale [left top width height]]\n");
-    return 2;
-  }
-  const int scale = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 16) : 1;
-  RECT part{0, 0, kWidth, kHeight};
-  if (argc > 6) {
-    const RECT asked = Bounds(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
-    if (!IntersectRect(part, asked, RECT{0, 0, kWidth, kHeight})) {
-      std::fprintf(stderr, "gdi-sheet: the part lies outside the %d x %d sheet\n", kWidth, kHeight);
-      return 2;
-    }
-  }
   TDib32 sheet(kWidth, kHeight);
   RECT all{0, 0, kWidth, kHeight};
   FillRect(sheet.DC, &all, GetSysColorBrush(COLOR_BTNFACE));
@@ -241,17 +192,5 @@ int main(int argc, char** argv) {
   FrameControls(sheet.DC);
   CaptionAndScroll(sheet.DC);
   Texts(sheet.DC);
-  // The asked part, enlarged by whole pixels.
-  TDib32 out(part.Width() * scale, part.Height() * scale);
-  SetStretchBltMode(out.DC, COLORONCOLOR);
-  StretchBlt(out.DC, 0, 0, out.Width, out.Height, sheet.DC, part.Left, part.Top, part.Width(),
-             part.Height(), SRCCOPY);
-  int rc = 0;
-  try {
-    WritePngFile(out.Surface(), RECT{0, 0, out.Width, out.Height}, argv[1]);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "gdi-sheet: %s\n", e.what());
-    rc = 1;
-  }
-  return rc;
+  return WriteSheet(sheet, argc, argv, "gdi-sheet");
 }

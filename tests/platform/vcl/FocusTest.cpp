@@ -17,6 +17,7 @@ class Focus : public ControlTest {
     for (TTestPanel* p : {Form->Panel1, Form->Panel2, Form->Inner}) {
       p->SetOnEnter([this](TObject* s) { Log.push_back("enter " + static_cast<TComponent*>(s)->Name()); });
       p->SetOnExit([this](TObject* s) { Log.push_back("exit " + static_cast<TComponent*>(s)->Name()); });
+      p->SetOnKeyPress([this](TObject*, char& c) { Log.push_back(Format("char %d", c)); });
     }
   }
   TTestForm* Form = nullptr;
@@ -43,6 +44,7 @@ TEST_F(Focus, TabWalksTheTabOrderBothWays) {
   Display->KeyUp(VK_SHIFT);
   Application->ProcessMessages();
   EXPECT_TRUE(Form->Inner->Focused());
+  // The Tab characters went nowhere.
   EXPECT_EQ(Log, (std::vector<String>{"enter Panel2", "exit Panel2", "enter Panel1", "exit Panel1", "enter Inner",
                                        "exit Inner", "enter Panel2", "exit Panel2", "enter Inner"}));
 }
@@ -90,9 +92,9 @@ TEST_F(Focus, ControlThatWantsTabAndTheFormsKeyPreview) {
   });
   Display->KeyDown('Q');
   Display->KeyDown('A');
-  Display->Char('a');
   Application->ProcessMessages();
-  EXPECT_EQ(keys, (std::vector<String>{"panel 9", "form 81", "form 65", "panel 65", "press 97"}));
+  // Taking a key press leaves its character (as with the original framework).
+  EXPECT_EQ(keys, (std::vector<String>{"panel 9", "press 9", "form 81", "press 113", "form 65", "panel 65", "press 97"}));
 }
 
 }  // namespace

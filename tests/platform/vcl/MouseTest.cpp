@@ -1,6 +1,8 @@
 // The mouse: clicks on a graphic control reach it through its parent's window, the capture
-// keeps a pressed graphic control receiving the mouse, and a release outside is no click.
+// keeps a pressed graphic control receiving the mouse, a release outside is no click, and
+// CM_MOUSEENTER/CM_MOUSELEAVE follow the pointer.
 #include "ControlFixture.h"
+#include "platform/vcl/Timer.h"
 
 namespace test_controls {
 namespace {
@@ -58,6 +60,39 @@ TEST_F(Mouse, PressedGraphicControlKeepsTheMouseUntilRelease) {
   ASSERT_EQ(moves.size(), 2u);
   EXPECT_EQ(moves[1], (TPoint{100 - 10, 90 - 20}));  // outside, still in its coordinates
   EXPECT_EQ(GetCaptureControl(), nullptr);
+}
+
+TEST_F(Mouse, EnterAndLeaveFollowThePointer) {
+  TTestForm* form;
+  Application->CreateForm(form);
+  form->Show();
+  Application->ProcessMessages();
+  std::vector<String> log;
+  for (TControl* c : std::initializer_list<TControl*>{form->Panel1, form->Shape1, form->Inner}) {
+    c->SetWindowProc([c, &log, previous = c->WindowProc()](TMessage& m) {
+      if (m.Msg == CM_MOUSEENTER) log.push_back("enter " + c->Name());
+      if (m.Msg == CM_MOUSELEAVE) log.push_back("leave " + c->Name());
+      previous(m);
+    });
+  }
+  auto moveTo = [&](TControl* c, int x, int y) {
+    TPoint p = c->ClientToScreen({x, y});
+    Display->MouseMove(p.X, p.Y);
+    Application->ProcessMessages();
+  };
+  moveTo(form->Panel1, 2, 2);
+  moveTo(form->Panel1, 3, 3);
+  moveTo(form->Shape1, 5, 5);
+  moveTo(form->Inner, 5, 5);
+  EXPECT_EQ(GetMouseControl(), form->Inner);
+  Display->MouseMove(600, 450);  // the desktop: seen when the loop is idle
+  TTimer timer(nullptr);
+  timer.SetInterval(10);
+  timer.SetOnTimer([](TObject*) { Application->Terminate(); });
+  Application->Run();
+  EXPECT_EQ(log, (std::vector<String>{"enter Panel1", "leave Panel1", "enter Shape1", "leave Shape1", "enter Inner",
+                                       "leave Inner"}));
+  EXPECT_EQ(GetMouseControl(), nullptr);
 }
 
 }  // namespace

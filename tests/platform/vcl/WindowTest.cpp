@@ -1,6 +1,8 @@
 // The windows of windowed controls: window classes named after the control class, the
 // styles of a form's border style and icons, re-creation, reflected notifications, the
-// parent a child window needs, and bad indices.
+// parent a child window needs, bad indices, and a hooked window procedure.
+#include <algorithm>
+
 #include "ControlFixture.h"
 #include "platform/base/Exceptions.h"
 #include "platform/user/MessageQueue.h"
@@ -102,6 +104,56 @@ TEST_F(Windows, RecreationKeepsChildrenAndNotificationsAreReflected) {
   LRESULT id = GetWindowLong(child->Handle(), GWL_ID);
   SendMessage(form->Panel2->Handle(), WM_DRAWITEM, WPARAM(id), 0);
   EXPECT_EQ(child->Got, (std::vector<UINT>{CN_COMMAND, CN_DRAWITEM}));
+}
+
+// A component that watches its form's messages, as a hook of the window procedure does.
+struct THook {
+  explicit THook(TControl* c) : Control(c), Previous(c->WindowProc()) { c->SetWindowProc(TWndMethod(this, &THook::Proc)); }
+  void Proc(TMessage& m) {
+    Seen.push_back(m.Msg);
+    bool positions = m.Msg == WM_WINDOWPOSCHANGING || m.Msg == WM_WINDOWPOSCHANGED;
+    if (positions && (reinterpret_cast<const WINDOWPOS*>(m.LParam)->flags & SWP_SHOWWINDOW)) Shows.push_back(m.Msg);
+    if (m.Msg == WM_USER + 1) {
+      m.Result = 42;  // answered here, never reaches the control
+      return;
+    }
+    Previous(m);
+  }
+  // Only when nobody hooked in after it.
+  bool Unhook() {
+    if (!(Control->WindowProc() == TWndMethod(this, &THook::Proc))) return false;
+    Control->SetWindowProc(Previous);
+    return true;
+  }
+  TControl* Control;
+  TWndMethod Previous;
+  std::vector<UINT> Seen;
+  std::vector<UINT> Shows;  // position messages that show the window
+};
+
+TEST_F(Windows, ReplacedWindowProcSeesEveryMessageFirst) {
+  TTestForm* form;
+  Application->CreateForm(form);
+  THook hook(form);
+  form->Show();
+  Application->ProcessMessages();
+  EXPECT_EQ(hook.Shows, (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}));
+  EXPECT_NE(std::find(hook.Seen.begin(), hook.Seen.end(), UINT(WM_PAINT)), hook.Seen.end());
+  EXPECT_EQ(SendMessage(form->Handle(), WM_USER + 1, 0, 0), 42);
+  EXPECT_EQ(form->Perform(WM_USER + 1), 42);
+  hook.Seen.clear();
+  form->Panel1->SetColor(clGreen);
+  EXPECT_EQ(hook.Seen, (std::vector<UINT>{}));  // only the form's own messages
+  form->SetColor(clGreen);
+  EXPECT_EQ(hook.Seen, (std::vector<UINT>{CM_COLORCHANGED}));
+
+  THook second(form);
+  EXPECT_FALSE(hook.Unhook());
+  EXPECT_TRUE(second.Unhook());
+  EXPECT_TRUE(hook.Unhook());
+  hook.Seen.clear();
+  form->Perform(WM_USER + 1);
+  EXPECT_TRUE(hook.Seen.empty());
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// The freeze, execute and restore cycle of TQelFxAnimation.
+#include "pack/capture/QelFxGrab.h"
+#include "pack/components/QelFxAnimation.h"
+#include "pack/engine/QelFxDriver.h"
+#include "pack/image/QelFxBitmap.h"
+#include "platform/vcl/Application.h"
+
+namespace {
+
+TRect Intersection(const TRect& A, const TRect& B) {
+  TRect r;
+  IntersectRect(r, A, B);
+  return r;
+}
+
+bool HasPixels(const TQelFxBitmap* B) { return B && B->Width() * B->Height() != 0; }
+
+void ProcessPendingMessages() {
+  if (Application) Application->ProcessMessages();
+}
+
+}  // namespace
+
+void TQelFxAnimation::FreezeControl(TControl* AControl, const TRect& ARect, TQelFxBitmap* ASourceImage) {
+  if (!AControl || IsControlFrozen(AControl)) return;
+  TRect rect = ARect;
+  if (!dynamic_cast<TWinControl*>(AControl) && AControl->Parent()) {
+    // A graphic control: freeze the part of its parent that it covers.
+    TWinControl* parent = AControl->Parent();
+    TPoint origin{parent->Left(), parent->Top()};
+    if (parent->Parent()) origin = parent->Parent()->ClientToScreen(origin);
+    const TPoint corner = parent->ClientToScreen(TPoint{AControl->Left(), AControl->Top()});
+    OffsetRect(rect, corner.X - origin.X, corner.Y - origin.Y);
+    AControl = parent;
+  }
+  // The source picture of an earlier freeze left in the stray state is still ours.
+  FreeOwnedImages();
+  FFreezedControl = AControl;
+  FFreezeRect = Intersection(rect, TRect{0, 0, AControl->Width(), AControl->Height()});
+  FSourceImage = ASourceImage ? ASourceImage : GrabControlToFxBitmap(AControl, FFreezeRect).release();
+  FFreezeCanvas = CreateFreezeWindow(AControl, FFreezeRect, FSourceImage);
+}
+
+void TQelFxAnimation::FreezeControlClient(TControl* AControl, const TRect& ARect, TQelFxBitmap* ASourceImage) {
+  if (!AControl) return;
+  const TPoint offset = FxControlClientOffset(AControl);
+  TRect rect = ARect;
+  OffsetRect(rect, offset.X, offset.Y);
+  TRect client = AControl->ClientRect();
+  OffsetRect(client, offset.X, offset.Y);
+  FreezeControl(AControl, Intersection(rect, client), ASourceImage);
+}
+
+bool TQelFxAnimation::IsControlFrozen(TControl*) const { return FFreezedControl && FFreezeCanvas; }
+
+void TQelFxAnimation::Execute() {
+  if (IsControlFrozen(nullptr)) ExecuteImage(FFreezeCanvas, 0, 0);
+}
+
+void TQelFxAnimation::ExecuteImage(TCanvas* aCanvas, int X, int Y) {
+  if (!HasPixels(FSourceImage)) return;
+  FSourceImage->SetAlpha(255);
+  if (FFreezeCanvas) {
+    ProcessPendingMessages();
+    std::unique_ptr<TQelFxBitmap> fresh = GrabControlToFxBitmap(FFreezedControl, FFreezeRect);
+    delete FDestImage;  // an earlier capture of the frozen control, owned here
+    FDestImage = fresh.release();
+    FDestImage->SetAlpha(255);
+  }
+  if (!HasPixels(FDestImage)) return;
+  if (FOnStart) {
+    FOnStart(this);
+    ProcessPendingMessages();
+  }
+  FState = asExecuting;
+  ExecuteFxEffect(aCanvas, X, Y, FSourceImage, FDestImage, this);
+  FDestImage->Draw(aCanvas, X, Y);
+  FState = asNormal;
+  if (FOnFinish) FOnFinish(this);
+}
+
+void TQelFxAnimation::Restore() {
+  if (!FFreezedControl || !FFreezeCanvas) return;
+  ReleaseFreezeWindow(FFreezedControl);
+  FFreezeCanvas = nullptr;
+  FreeOwnedImages();
+  FFreezedControl = nullptr;
+}

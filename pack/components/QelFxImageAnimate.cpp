@@ -1,0 +1,53 @@
+// TQelFxImage's transition from the picture shown before a change to the one shown after it,
+// each over the background behind the control.
+#include "pack/components/QelFxAnimation.h"
+#include "pack/components/QelFxImage.h"
+#include "pack/image/QelFxBitmap.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/user/Painting.h"
+#include "platform/vcl/Picture.h"
+
+namespace {
+
+// What the parent window shows behind the control. Left and Top are client coordinates, so
+// the parent's client area is read rather than its whole window.
+void CopyBackground(TControl* Control, TQelFxBitmap& Into) {
+  TWinControl* parent = Control->Parent();
+  if (!parent) return;
+  const HWND window = parent->Handle();
+  const HDC dc = GetDC(window);
+  BitBlt(Into.DC(), 0, 0, Into.Width(), Into.Height(), dc, Control->Left(), Control->Top(), SRCCOPY);
+  ReleaseDC(window, dc);
+}
+
+}  // namespace
+
+void TQelFxImage::AnimateChange() {
+  TPicture* current = CurrentPicture();
+  if (!FAnimation || !current->Graphic() || FAnimating) return;
+  struct TAnimatingFlag {
+    bool& Flag;
+    ~TAnimatingFlag() { Flag = false; }
+  } animating{FAnimating};
+  FAnimating = true;
+
+  auto oldPicture = std::make_unique<TQelFxBitmap>();
+  oldPicture->SetSize(Width(), Height());
+  CopyBackground(this, *oldPicture);
+  auto newPicture = std::make_unique<TQelFxBitmap>();
+  newPicture->Assign(oldPicture.get());
+  if (FSavedPicture->Graphic()) oldPicture->DrawGraphic(FSavedPicture->Graphic(), PictureRect(FSavedPicture.get()));
+  newPicture->DrawGraphic(current->Graphic(), PictureRect(current));
+
+  struct TDetach {
+    TQelFxAnimation* Animation;
+    ~TDetach() {
+      Animation->SetSourceImage(nullptr);
+      Animation->SetDestImage(nullptr);
+    }
+  } detach{FAnimation};
+  FAnimation->SetSourceImage(oldPicture.get());
+  FAnimation->SetDestImage(newPicture.get());
+  FAnimation->ExecuteImage(Canvas(), 0, 0);
+  FSavedPicture->Assign(CurrentPicture());
+}

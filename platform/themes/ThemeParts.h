@@ -1,0 +1,118 @@
+// Parts and states of the theme classes: WINDOW, BUTTON, SCROLLBAR, TAB, EDIT, LISTBOX,
+// COMBOBOX and GLOBALS. Values are those the platform's callers quote.
+#pragma once
+
+// ---- WINDOW -------------------------------------------------------------------------------
+enum WINDOWPARTS : int {
+  WP_CAPTION = 1,
+  WP_SMALLCAPTION = 2,
+  WP_FRAMELEFT = 7,
+  WP_FRAMERIGHT = 8,
+  WP_FRAMEBOTTOM = 9,
+  WP_SMALLFRAMELEFT = 10,
+  WP_SMALLFRAMERIGHT = 11,
+  WP_SMALLFRAMEBOTTOM = 12,
+  WP_MINBUTTON = 15,
+  WP_MAXBUTTON = 17,
+  WP_CLOSEBUTTON = 18,
+  WP_SMALLCLOSEBUTTON = 19,
+  WP_RESTOREBUTTON = 21,
+  WP_HELPBUTTON = 23,
+  WP_DIALOG = 29,
+};
+enum FRAMESTATES : int { FS_ACTIVE = 1, FS_INACTIVE = 2 };
+enum CAPTIONSTATES : int { CS_ACTIVE = 1, CS_INACTIVE = 2, CS_DISABLED = 3 };
+// Every caption button has the same four states.
+enum CLOSEBUTTONSTATES : int { CBS_NORMAL = 1, CBS_HOT = 2, CBS_PUSHED = 3, CBS_DISABLED = 4 };
+enum MINBUTTONSTATES : int { MINBS_NORMAL = 1, MINBS_HOT = 2, MINBS_PUSHED = 3, MINBS_DISABLED = 4 };
+enum MAXBUTTONSTATES : int { MAXBS_NORMAL = 1, MAXBS_HOT = 2, MAXBS_PUSHED = 3, MAXBS_DISABLED = 4 };
+enum RESTOREBUTTONSTATES : int { RBS_NORMAL = 1, RBS_HOT = 2, RBS_PUSHED = 3, RBS_DISABLED = 4 };
+enum HELPBUTTONSTATES : int { HBS_NORMAL = 1, HBS_HOT = 2, HBS_PUSHED = 3, HBS_DISABLED = 4 };
+
+// ---- BUTTON -------------------------------------------------------------------------------
+enum BUTTONPARTS : int { BP_PUSHBUTTON = 1, BP_RADIOBUTTON = 2, BP_CHECKBOX = 3, BP_GROUPBOX = 4 };
+enum PUSHBUTTONSTATES : int {
+  PBS_NORMAL = 1, PBS_HOT = 2, PBS_PRESSED = 3, PBS_DISABLED = 4, PBS_DEFAULTED = 5,
+};
+enum RADIOBUTTONSTATES : int {
+  RBS_UNCHECKEDNORMAL = 1, RBS_UNCHECKEDHOT = 2, RBS_UNCHECKEDPRESSED = 3, RBS_UNCHECKEDDISABLED = 4,
+  RBS_CHECKEDNORMAL = 5, RBS_CHECKEDHOT = 6, RBS_CHECKEDPRESSED = 7, RBS_CHECKEDDISABLED = 8,
+};
+enum CHECKBOXSTATES : int {
+  CBS_UNCHECKEDNORMAL = 1, CBS_UNCHECKEDHOT = 2, CBS_UNCHECKEDPRESSED = 3, CBS_UNCHECKEDDISABLED = 4,
+  CBS_CHECKEDNORMAL = 5, CBS_CHECKEDHOT = 6, CBS_CHECKEDPRESSED = 7, CBS_CHECKEDDISABLED = 8,
+  CBS_MIXEDNORMAL = 9, CBS_MIXEDHOT = 10, CBS_MIXEDPRESSED = 11, CBS_MIXEDDISABLED = 12,
+};
+enum GROUPBOXSTATES : int { GBS_NORMAL = 1, GBS_DISABLED = 2 };
+
+// ---- SCROLLBAR ----------------------------------------------------------------------------
+enum SCROLLBARPARTS : int {
+  SBP_ARROWBTN = 1,
+  SBP_THUMBBTNHORZ = 2,
+  SBP_THUMBBTNVERT = 3,
+  SBP_LOWERTRACKHORZ = 4,
+  SBP_UPPERTRACKHORZ = 5,
+  SBP_LOWERTRACKVERT = 6,
+  SBP_UPPERTRACKVERT = 7,
+  SBP_GRIPPERHORZ = 8,
+  SBP_GRIPPERVERT = 9,
+  SBP_SIZEBOX = 10,
+};
+// Arrow buttons: four directions of four states each.
+enum ARROWBTNSTATES : int {
+  ABS_UPNORMAL = 1, ABS_UPHOT = 2, ABS_UPPRESSED = 3, ABS_UPDISABLED = 4,
+  ABS_DOWNNORMAL = 5, ABS_DOWNHOT = 6, ABS_DOWNPRESSED = 7, ABS_DOWNDISABLED = 8,
+  ABS_LEFTNORMAL = 9, ABS_LEFTHOT = 10, ABS_LEFTPRESSED = 11, ABS_LEFTDISABLED = 12,
+  ABS_RIGHTNORMAL = 13, ABS_RIGHTHOT = 14, ABS_RIGHTPRESSED = 15, ABS_RIGHTDISABLED = 16,
+};
+// Thumbs, tracks and grippers.
+enum SCROLLBARSTATES : int { SCRBS_NORMAL = 1, SCRBS_HOT = 2, SCRBS_PRESSED = 3, SCRBS_DISABLED = 4 };
+enum SIZEBOXSTATES : int { SZB_RIGHTALIGN = 1, SZB_LEFTALIGN = 2 };
+
+// ---- TAB ----------------------------------------------------------------------------------
+enum TABPARTS : int {
+  TABP_TABITEM = 1,
+  TABP_TABITEMLEFTEDGE = 2,
+  TABP_TABITEMRIGHTEDGE = 3,
+  TABP_TABITEMBOTHEDGE = 4,
+  TABP_TOPTABITEM = 5,
+  TABP_TOPTABITEMLEFTEDGE = 6,
+  TABP_TOPTABITEMRIGHTEDGE = 7,
+  TABP_TOPTABITEMBOTHEDGE = 8,
+  TABP_PANE = 9,
+  TABP_BODY = 10,
+};
+enum TABITEMSTATES : int { TIS_NORMAL = 1, TIS_HOT = 2, TIS_SELECTED = 3, TIS_DISABLED = 4, TIS_FOCUSED = 5 };
+
+// ---- EDIT ---------------------------------------------------------------------------------
+enum EDITPARTS : int { EP_EDITTEXT = 1 };
+enum EDITTEXTSTATES : int {
+  ETS_NORMAL = 1, ETS_HOT = 2, ETS_SELECTED = 3, ETS_DISABLED = 4, ETS_FOCUSED = 5, ETS_READONLY = 6,
+};
+
+// ---- LISTBOX ------------------------------------------------------------------------------
+enum LISTBOXPARTS : int {
+  LBCP_BORDER_HSCROLL = 1,
+  LBCP_BORDER_HVSCROLL = 2,
+  LBCP_BORDER_NOSCROLL = 3,
+  LBCP_BORDER_VSCROLL = 4,
+  LBCP_ITEM = 5,
+};
+enum BORDERSTATES : int { LBPSN_NORMAL = 1, LBPSN_FOCUSED = 2, LBPSN_HOT = 3, LBPSN_DISABLED = 4 };
+enum ITEMSTATES : int { LBPSI_HOT = 1, LBPSI_HOTSELECTED = 2, LBPSI_SELECTED = 3, LBPSI_SELECTEDNOTFOCUS = 4 };
+
+// ---- COMBOBOX -----------------------------------------------------------------------------
+enum COMBOBOXPARTS : int {
+  CP_DROPDOWNBUTTON = 1,
+  CP_BACKGROUND = 2,
+  CP_BORDER = 4,
+  CP_READONLY = 5,
+  CP_DROPDOWNBUTTONRIGHT = 6,
+  CP_DROPDOWNBUTTONLEFT = 7,
+};
+enum COMBOBOXSTATES : int { CBXS_NORMAL = 1, CBXS_HOT = 2, CBXS_PRESSED = 3, CBXS_DISABLED = 4 };
+
+// ---- GLOBALS ------------------------------------------------------------------------------
+enum GLOBALSPARTS : int { GP_BORDER = 1, GP_LINEHORZ = 2, GP_LINEVERT = 3 };
+enum BORDERSTYLESTATES : int { BSS_FLAT = 1, BSS_RAISED = 2, BSS_SUNKEN = 3 };
+enum LINESTATES : int { LS_FLAT = 1, LS_RAISED = 2, LS_SUNKEN = 3 };
