@@ -51,9 +51,11 @@ bool TControl::IsFontStored() const { return !FParentFont; }
 
 void TControl::SetParent(TWinControl* AParent) {
   if (FParent == AParent) return;
-  if (AParent == this) throw EInvalidOperation("A control cannot have itself as its parent");
-  if (FParent) FParent->RemoveControl(this);
-  if (AParent) AParent->InsertControl(this);
+  // Inserting checks the move first and takes the control from its old parent.
+  if (AParent)
+    AParent->InsertControl(this);
+  else
+    FParent->RemoveControl(this);
 }
 
 TComponent* TControl::GetParentComponent() const { return FParent; }

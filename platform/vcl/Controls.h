@@ -219,6 +219,8 @@ class TWinControl : public TControl {
   int ControlCount() const { return static_cast<int>(FControls.size()); }
   // Raises EListError for an index out of range.
   TControl* Controls(int Index) const;
+  // Takes AControl from its parent; raises EInvalidOperation when AControl is this control or
+  // one of its parents, and then nothing changes.
   void InsertControl(TControl* AControl);
   void RemoveControl(TControl* AControl);
   bool ContainsControl(TControl* Control) const;
