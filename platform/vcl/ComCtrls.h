@@ -66,6 +66,10 @@ class TCustomTabControl : public TCustomControl {
   TLayout Layout();
   void TabsChanged();
   void PaintTab(TCanvas* Canvas, int Index, TRect R, bool Selected);
+  // Space between a tab's outline and its content, and between an image and the caption.
+  static constexpr int TabPadding = 6, ImageGap = 3;
+  // How far the selected tab grows left, right and up beyond its place.
+  static constexpr int SelectedGrowth = 2;
   void PaintFrame(TCanvas* Canvas, const TRect& R);
 
   std::unique_ptr<TStringList> FTabs;

@@ -9,15 +9,6 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ImgList.h"
 
-namespace {
-
-// Space between a tab's outline and its content, and between an image and the caption.
-constexpr int TabPadding = 6, ImageGap = 3;
-// How far the selected tab grows left, right and up beyond its place.
-constexpr int SelectedGrowth = 2;
-
-}  // namespace
-
 SK_CLASS_IMPL(TCustomTabControl)
 
 SK_PUBLISH(TTabControl) {

@@ -38,15 +38,15 @@ void TCustomTabControl::PaintTab(TCanvas* Canvas, int Index, TRect R, bool Selec
 
   // The content, raised with the selected tab.
   TRect content = Rect(l, Selected ? t : t + 1, r, Selected ? b - 2 : b);
-  int x = l + 6 + (Selected ? 2 : 0);
+  int x = l + TabPadding + (Selected ? SelectedGrowth : 0);
   if (FImages && GetImageIndex(Index) >= 0) {
     int y = content.Top + (content.Height() - FImages->Height()) / 2;
     FImages->Draw(Canvas, x, y, GetImageIndex(Index), Enabled());
-    content.Left = x + FImages->Width() + 3;
+    content.Left = x + FImages->Width() + ImageGap;
   } else {
     content.Left = x;
   }
-  content.Right = r - (Selected ? 8 : 6);
+  content.Right = r - TabPadding - (Selected ? SelectedGrowth : 0);
   Canvas->SetFont(Font());
   Canvas->Brush()->SetStyle(bsClear);
   TTextFormat format = {tfSingleLine, tfVerticalCenter, tfLeft};
@@ -86,6 +86,7 @@ void TCustomTabControl::Paint() {
   if (TabIndex() >= 0 && TabIndex() < static_cast<int>(layout.Tabs.size())) {
     // Grown on three sides and one row into the frame, whose top line it covers.
     TRect r = layout.Tabs[static_cast<size_t>(TabIndex())];
-    PaintTab(canvas, TabIndex(), Rect(r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom + 1), true);
+    int g = SelectedGrowth;
+    PaintTab(canvas, TabIndex(), Rect(r.Left - g, r.Top - g, r.Right + g, r.Bottom + 1), true);
   }
 }
