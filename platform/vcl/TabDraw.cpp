@@ -1,6 +1,7 @@
 // The classic look of the tab controls: the raised frame of the page, the raised tabs with
 // cut corners, the selected tab grown by two pixels and open towards the page, captions with
-// their accelerators, images, the greyed look when disabled and the focus rectangle.
+// their accelerators, images, the greyed look when disabled, the focus rectangle and the
+// scroll arrows of a row too wide for the control.
 #include "platform/gdi/Gdi.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ImgList.h"
@@ -81,6 +82,10 @@ void TCustomTabControl::Paint() {
   Fill(canvas, Color(), Rect(client.Left, client.Top, client.Right, frameTop));
   Fill(canvas, clBtnFace, Rect(client.Left, frameTop, client.Right, client.Bottom));
   PaintFrame(canvas, Rect(client.Left, frameTop, client.Right, client.Bottom));
+  // Tabs scrolled out of view are cut off at the arrows.
+  HDC dc = canvas->Handle();
+  int saved = SaveDC(dc);
+  if (layout.Arrows) IntersectClipRect(dc, 0, 0, layout.ArrowsLeft, frameTop + 1);
   for (int i = 0; i < static_cast<int>(layout.Tabs.size()); ++i)
     if (i != TabIndex()) PaintTab(canvas, i, layout.Tabs[static_cast<size_t>(i)], false);
   if (TabIndex() >= 0 && TabIndex() < static_cast<int>(layout.Tabs.size())) {
@@ -89,4 +94,6 @@ void TCustomTabControl::Paint() {
     int g = SelectedGrowth;
     PaintTab(canvas, TabIndex(), Rect(r.Left - g, r.Top - g, r.Right + g, r.Bottom + 1), true);
   }
+  RestoreDC(dc, saved);
+  PaintArrows(canvas, layout);
 }

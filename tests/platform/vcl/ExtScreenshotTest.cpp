@@ -72,7 +72,9 @@ TEST_F(ExtScreenshot, FormWithTheExtraControls) {
     Tabs.Strings = (
       'aaa'
       'bbb'
-      'ccc')
+      'ccc'
+      'More tabs'
+      'than fit')
     object Circle: TShape
       Left = 20
       Top = 40
