@@ -39,6 +39,14 @@ const char* const PagesForm = R"(  ClientWidth = 458
           Width = 50
           Height = 30
         end
+        object OnFirst: TPanel
+          Left = 60
+          Top = 8
+          Width = 50
+          Height = 30
+          TabOrder = 0
+          TabStop = True
+        end
       end
       object TabSheet2: TTabSheet
         Caption = 'List && Combo'
@@ -49,6 +57,7 @@ const char* const PagesForm = R"(  ClientWidth = 458
           Width = 100
           Height = 50
           TabOrder = 0
+          TabStop = True
         end
       end
       object TabSheet3: TTabSheet
@@ -166,6 +175,20 @@ TEST_F(PageControlTest, CtrlTabCyclesThroughThePagesWhoseTabShows) {
   Find<TPanel>("AniPanel")->SetFocus();
   CtrlTab(false);
   EXPECT_EQ(Pages->ActivePage(), Sheets[2]);
+}
+
+TEST_F(PageControlTest, TabKeyVisitsOnlyTheControlsOfTheActivePage) {
+  auto* inner = Find<TPanel>("Inner");
+  auto* onFirst = Find<TPanel>("OnFirst");
+  inner->SetFocus();
+  for (int i = 0; i < 4; ++i) {
+    PressKey(VK_TAB);
+    EXPECT_FALSE(onFirst->Focused()) << i;
+  }
+  Pages->SetActivePage(Sheets[0]);
+  Pages->SetFocus();
+  PressKey(VK_TAB);
+  EXPECT_TRUE(onFirst->Focused());
 }
 
 TEST_F(PageControlTest, PageOrderAndRemovingTheActivePage) {
