@@ -11,3 +11,23 @@ class TQelFxWControlGrabber : public TQelFxGrabber {
   static TQelFxGrabberControlClass GetGrabberClassType();
   static String GetGrabberClassName() { return "twincontrol;tcustomcontrol"; }
 };
+
+// Asks a form to paint its own frame: wParam MAKELONG(X, Y), lParam the device context; an
+// answer other than 0 means it did.
+constexpr UINT CM_FXPAINTNC = 0xB1C8;
+
+class TQelFxFormGrabber : public TQelFxWControlGrabber {
+ public:
+  void GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) override;
+  static TQelFxGrabberControlClass GetGrabberClassType();
+  static String GetGrabberClassName() { return "tform;tcustomform"; }
+};
+
+class TWinControl;
+
+// The control's scroll bars (by its window styles) over a capture with the control's corner at
+// (X, Y), from the bars' own information.
+void FxPaintScrollBars(TBitmap* ABitmap, int X, int Y, TWinControl* Control);
+// Start-up of the grabbers: finds GetScrollBarInfo among the exports of "user32.dll"; without
+// it every bar counts as invisible.
+void InitFxGrabClassLookups();

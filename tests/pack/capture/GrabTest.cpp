@@ -1,7 +1,7 @@
 // Control capture: the choice of a grabber by type and by name, the walk over windowed
 // children with clipping and client offsets, borders, empty and oversized rectangles,
 // failures inside a grabber, and the screen.
-#include <gtest/gtest.h>
+#include "CaptureFixture.h"
 
 #include <memory>
 #include <stdexcept>
@@ -85,12 +85,10 @@ TQelFxColor Rgb(TColor c) {
   return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
 }
 
-class Grab : public ::testing::Test {
+class Grab : public CaptureTest {
  protected:
   void SetUp() override {
-    SetVirtualClock(true);
-    InitApplication();
-    Display = std::make_unique<THeadlessDisplay>(640, 480);
+    CaptureTest::SetUp();
     Form = std::make_unique<TForm>(nullptr);
     Form->SetBounds(50, 40, 300, 200);
     Panel = Child(Form.get(), TRect{10, 10, 210, 160}, clRed);
@@ -99,10 +97,7 @@ class Grab : public ::testing::Test {
   }
   void TearDown() override {
     Form.reset();
-    FinalizeFxGrabUnit();
-    Display.reset();
-    DoneApplication();
-    SetVirtualClock(false);
+    CaptureTest::TearDown();
   }
   TFillPanel* Child(TWinControl* Parent, const TRect& R, TColor Color) {
     auto* p = new TFillPanel(Form.get());
@@ -113,7 +108,6 @@ class Grab : public ::testing::Test {
   }
   TQelFxColor At(TQelFxBitmap& b, int x, int y) { return b.GetPixel(x, y) & 0xFFFFFFu; }
 
-  std::unique_ptr<THeadlessDisplay> Display;
   std::unique_ptr<TForm> Form;
   TFillPanel* Panel = nullptr;
 };
