@@ -2,6 +2,7 @@
 // aligned children share, the selection from code (no events, clamped) and by the arrow
 // keys and the mouse, images on the tabs, and the greyed captions of a disabled control.
 #include "ExtFixture.h"
+#include "platform/base/FormWriter.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/gdi/SysMetrics.h"
@@ -59,6 +60,10 @@ TEST_F(TabControlTest, ReadsTabsSelectsTheFirstAndAlignsChildrenInTheDisplayArea
   EXPECT_EQ(Tabs->IndexOfTabAt(Tabs->TabRect(1).Left + 3, 8), 1);
   EXPECT_EQ(Tabs->IndexOfTabAt(150, 8), -1);
   EXPECT_EQ(Tabs->IndexOfTabAt(20, 60), -1);
+  // Written back: the tabs and the selection, which differs from the default -1.
+  String text = WriteComponentToText(Form);
+  EXPECT_NE(text.find("Tabs.Strings = (\n        'aaa'"), String::npos) << text;
+  EXPECT_NE(text.find("TabIndex = 0"), String::npos);
 }
 
 TEST_F(TabControlTest, SelectionFromCodeRaisesNoEventsAndStaysWithinTheTabs) {
