@@ -14,7 +14,7 @@ constexpr int CaptionIndent = 8;  // from the frame's left edge to the caption
 
 TCustomGroupBox::TCustomGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {
   FControlStyle = TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks,
-                                csReplicatable, csParentBackground};
+                                csReplicatable};
   SetBounds(0, 0, 185, 105);
 }
 

@@ -63,6 +63,7 @@ void TWinControl::InsertControl(TControl* AControl) {
   if (!AControl->ComponentState().Contains(csReading)) {
     AControl->Perform(CM_PARENTCOLORCHANGED);
     AControl->Perform(CM_PARENTFONTCHANGED);
+    AControl->UpdateAnchorRules();
   }
   if (win && HandleAllocated() && !ComponentState().Contains(csDestroying)) win->HandleNeeded();
   AControl->Invalidate();

@@ -2,6 +2,8 @@
 // keys (Space, Enter for the default button, Escape for the cancel button), modal results,
 // the disabled state and the default frame that follows the focus.
 #include "StdButtonsFixture.h"
+#include "platform/base/FormResources.h"
+#include "platform/base/FormWriter.h"
 #include "platform/vcl/Colors.h"
 
 namespace test_stdbuttons {
@@ -19,6 +21,21 @@ TEST_F(Button, ReadsItsSettingsFromTheFormText) {
   EXPECT_TRUE(Form->Button3->TabStop());
   EXPECT_EQ(Form->Button3->Parent(), Form);
   EXPECT_TRUE(Form->Log.empty());
+}
+
+TEST_F(Button, FormTextWrittenReadsBackTheSame) {
+  String text = WriteComponentToText(Form);
+  EXPECT_NE(text.find("State = cbGrayed"), String::npos) << text;
+  // A check box's state is written as State only: Checked comes from the two radio buttons.
+  size_t checked = 0;
+  for (size_t at = text.find("Checked = True"); at != String::npos; at = text.find("Checked = True", at + 1)) ++checked;
+  EXPECT_EQ(checked, 2u);
+  EXPECT_NE(text.find("Default = True"), String::npos);
+  EXPECT_NE(text.find("AutoSize = False"), String::npos);
+  EXPECT_NE(text.find("FocusControl = CheckBox2"), String::npos);
+  RegisterFormResource("TButtonsForm", text);
+  std::unique_ptr<TButtonsForm> again(new TButtonsForm(nullptr));
+  EXPECT_EQ(WriteComponentToText(again.get()), text);
 }
 
 TEST_F(Button, MouseClickFocusesClicksAndSetsTheModalResult) {
