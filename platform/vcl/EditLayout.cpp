@@ -103,7 +103,8 @@ int TEditLayout::XOf(int Pos) const {
 }
 
 int TEditLayout::PosAt(int Line, int X) const {
-  const TEditLine& l = FLines[std::clamp(Line, 0, LineCount() - 1)];
+  Line = std::clamp(Line, 0, LineCount() - 1);
+  const TEditLine& l = FLines[Line];
   // A wrapped line's last position is the next line's first: stop before it.
   bool wrapped = Line + 1 < LineCount() && FLines[Line + 1].Start == l.Start + l.Length;
   int last = wrapped && l.Length > 0 ? l.Length - 1 : l.Length;
