@@ -244,7 +244,11 @@ void TCustomComboBox::Dispatch(TMessage& Message) {
       Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | (FDroppedDown ? DLGC_WANTALLKEYS : 0);
       return;
     case WM_MOUSEWHEEL:
-      if (FDroppedDown) FList->Perform(Message.Msg, Message.WParam, Message.LParam);
+      // Open: the list scrolls; closed: the selection steps, as with the arrow keys.
+      if (FDroppedDown)
+        FList->Perform(Message.Msg, Message.WParam, Message.LParam);
+      else if (FItems->Count() > 0)
+        SelectByUser(std::clamp(FItemIndex - static_cast<short>(HIWORD(Message.WParam)) / 120, 0, FItems->Count() - 1));
       return;
     default: inherited::Dispatch(Message);
   }

@@ -111,6 +111,14 @@ TComboEdit::TComboEdit(TCustomComboBox* Combo) : TCustomEdit(nullptr), FCombo(Co
   SetParent(Combo);
 }
 
+void TComboEdit::Dispatch(TMessage& Message) {
+  if (Message.Msg == WM_MOUSEWHEEL) {
+    Message.Result = FCombo->Perform(Message.Msg, Message.WParam, Message.LParam);
+    return;
+  }
+  inherited::Dispatch(Message);
+}
+
 void TComboEdit::KeyDown(WORD& Key, TShiftState Shift) {
   if (FCombo->HandleComboKey(Key, Shift)) {
     Key = 0;

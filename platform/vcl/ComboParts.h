@@ -8,6 +8,8 @@ class TComboEdit : public TCustomEdit {
   SK_CLASS(TComboEdit, TCustomEdit)
  public:
   explicit TComboEdit(TCustomComboBox* Combo);
+  // The wheel belongs to the combo.
+  void Dispatch(TMessage& Message) override;
 
  protected:
   void KeyDown(WORD& Key, TShiftState Shift) override;

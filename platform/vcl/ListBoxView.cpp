@@ -46,12 +46,14 @@ void TCustomListBox::PaintWindow(HDC DC) {
     TRect client = ClientRect();
     int h = ItemHeight();
     bool focused = Focused();
+    // With nothing selected the focus rectangle marks the first item, where the keys start.
+    int focusItem = FItemIndex >= 0 ? FItemIndex : 0;
     int y = 0;
     for (int i = FTopIndex; i < Count() && y < client.Bottom; ++i, y += h) {
       TRect r = Rect(0, y, client.Right, y + h);
       TOwnerDrawState state;
       if (Selected(i)) state.Include(odSelected);
-      if (focused && i == FItemIndex) state.Include(odFocused);
+      if (focused && i == focusItem) state.Include(odFocused);
       if (!Enabled() || !FEntries[i].Enabled) state.Include(odDisabled);
       FCanvas->SetFont(Font());
       FCanvas->SetBrush(Brush());

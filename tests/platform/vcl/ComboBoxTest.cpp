@@ -134,6 +134,20 @@ TEST_F(ComboBox, KeysOpenMoveChooseAndCancel) {
   EXPECT_EQ(Log, (std::vector<String>{"ComboBox2 dropdown", "ComboBox2 change Rotate 270", "ComboBox2 closeup",
                                        "ComboBox2 dropdown", "ComboBox2 closeup"}));
 
+  // The wheel steps the selection of the closed combo and scrolls the open list.
+  TPoint at = C2->ClientToScreen({10, 8});
+  Display->MouseWheel(at.X, at.Y, -120);
+  Application->ProcessMessages();
+  EXPECT_EQ(C2->ItemIndex(), 4);
+  C2->SetDroppedDown(true);
+  int top = C2->DropDownList()->TopIndex();
+  Display->MouseWheel(at.X, at.Y, 120);
+  Application->ProcessMessages();
+  EXPECT_LT(C2->DropDownList()->TopIndex(), top);
+  EXPECT_EQ(C2->ItemIndex(), 4);
+  C2->SetDroppedDown(false);
+  Log.clear();
+
   // OnSelect takes the place of OnChange for a choice.
   int selects = 0;
   C2->SetOnSelect([&](TObject*) { ++selects; });
