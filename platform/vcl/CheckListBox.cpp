@@ -10,6 +10,7 @@
 #include "platform/vcl/EditPublish.h"
 
 SK_PUBLISH(TCheckListBox) {
+  PublishWindowedField(p);
   p.Bool("AllowGrayed", &T::AllowGrayed, &T::SetAllowGrayed, false);
   p.Enum("BorderStyle", &T::BorderStyle, &T::SetBorderStyle, EditBorderStyleNames, bsSingle);
   p.Int("ItemHeight", &T::ItemHeight, &T::SetItemHeight, 16);

@@ -30,6 +30,7 @@ class TCheckListBox : public TCustomListBox {
 
  protected:
   void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) override;
+  int ItemTextLeft() const override { return CheckWidth(); }
   void KeyPress(char& Key) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   // The user's toggle of an item: the next state, then OnClickCheck.

@@ -10,6 +10,7 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/SysMetrics.h"
 #include "platform/vcl/ComboParts.h"
+#include "platform/vcl/EditPublish.h"
 
 SK_CLASS_IMPL(TCustomComboBox)
 
@@ -19,6 +20,7 @@ const TEnumNames ComboStyleNames = {"csDropDown", "csSimple", "csDropDownList", 
 }  // namespace
 
 SK_PUBLISH(TComboBox) {
+  PublishWindowedField(p);
   p.Enum("Style", &T::Style, &T::SetStyle, ComboStyleNames, csDropDown);
   p.Int("DropDownCount", &T::DropDownCount, &T::SetDropDownCount, 8);
   p.Int("ItemHeight", &T::ItemHeight, &T::SetItemHeight, 16);

@@ -18,6 +18,7 @@ const TEnumNames ListBoxStyleNames = {"lbStandard", "lbOwnerDrawFixed", "lbOwner
 }
 
 SK_PUBLISH(TListBox) {
+  PublishWindowedField(p);
   p.Enum("BorderStyle", &T::BorderStyle, &T::SetBorderStyle, EditBorderStyleNames, bsSingle);
   p.Int("ItemHeight", &T::ItemHeight, &T::SetItemHeight, 16);
   p.Object("Items", &T::Items);

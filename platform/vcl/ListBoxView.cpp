@@ -64,7 +64,7 @@ void TCustomListBox::PaintWindow(HDC DC) {
         FCanvas->Font()->SetColor(clGrayText);
       }
       DrawItem(i, r, state);
-      if (state.Contains(odFocused)) FCanvas->DrawFocusRect(r);
+      if (state.Contains(odFocused)) FCanvas->DrawFocusRect(Rect(r.Left + ItemTextLeft(), r.Top, r.Right, r.Bottom));
     }
     if (y < client.Bottom) {
       FCanvas->SetBrush(Brush());

@@ -87,6 +87,8 @@ class TCustomListBox : public TWinControl {
   // Paints one item on Canvas (font, brush and colours already set for its state): OnDrawItem
   // when assigned, else the rectangle filled and the text 2 pixels in.
   virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
+  // Where an item's text part starts; the focus rectangle covers the item from there.
+  virtual int ItemTextLeft() const { return 0; }
   // After the entries changed: the scroll bar, the selection kept in range, a repaint.
   virtual void ItemsChanged();
   // A selection the user made: the item becomes the selected one, OnClick when it changed.

@@ -79,8 +79,12 @@ TEST_F(CheckListBox, DrawsTheBoxesWithTheFrameControlLook) {
       for (int x = 1; x < 14; ++x) same += bmp->Canvas()->Pixels(x, y) == ref.Canvas()->Pixels(x, y);
     EXPECT_EQ(same, 13 * 13);
   }
-  // The texts start after the box column.
-  EXPECT_EQ(CountDark(bmp.get(), Rect(15, 0, 17, 3 * h)), 0);
+  // The texts start after the box column; the focus rectangle of the first item (the list
+  // has the focus) begins there too.
+  ASSERT_TRUE(l->Focused());
+  EXPECT_EQ(CountDark(bmp.get(), Rect(14, 0, 15, 3 * h)), 0);
+  EXPECT_GT(CountDark(bmp.get(), Rect(15, 0, 16, h)), 0);
+  EXPECT_EQ(CountDark(bmp.get(), Rect(15, h, 16, 3 * h)), 0);
   EXPECT_GT(CountDark(bmp.get(), Rect(17, 0, 60, h)), 10);
 }
 

@@ -143,7 +143,11 @@ TEST_F(StdEditsScreenshot, FormTextWrittenReadsBackTheSame) {
   Find<TComboBox>("ComboBox2")->SetDropDownCount(14);
   String text = WriteComponentToText(form);
   EXPECT_NE(text.find("PasswordChar = "), String::npos);
-  EXPECT_EQ(text.find("WordWrap = True"), String::npos);  // defaults are not written
+  // Defaults are not written, and these controls have no caption of their own.
+  for (const char* line : {"WordWrap = True", "Color = clWindow", "Cursor = ", "TabStop", "Caption = 'Edit'",
+                           "Caption = 'Memo"})
+    EXPECT_EQ(text.find(line), String::npos) << line;
+  EXPECT_EQ(text.find("ParentColor"), text.rfind("ParentColor"));  // the form's only
 
   TForm back(nullptr);
   ReadComponentFromText(text, &back);
