@@ -57,6 +57,7 @@ void TApplication::ProcessMessages() {
 void TApplication::Idle() {
   bool done = true;
   try {
+    UpdateMouseControl();
     if (FOnIdle) FOnIdle(this, done);
   } catch (...) {
     HandleException(this);

@@ -55,6 +55,13 @@ class TApplication : public TComponent {
   void CreateForm(T*& Reference) {
     Reference = static_cast<T*>(CreateForm(T::StaticClass()));
   }
+  // A form of FormClass (T or a class derived from it) into a reference of type T.
+  template <class T>
+  void CreateForm(TClass FormClass, T*& Reference) {
+    if (FormClass && !FormClass->InheritsFrom(T::StaticClass()))
+      throw EInvalidOperation(Format("%s is not a %s", FormClass->Name, T::StaticClass()->Name));
+    Reference = static_cast<T*>(CreateForm(FormClass));
+  }
   TForm* MainForm() const { return FMainForm; }
   void SetMainForm(TForm* Value) { FMainForm = Value; }
 

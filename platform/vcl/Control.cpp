@@ -24,7 +24,7 @@ SK_PUBLISH(TControl) {
   p.Bool("Visible", &T::Visible, &T::SetVisible, true);
   p.Bool("Enabled", &T::Enabled, &T::SetEnabled, true);
   p.String("Hint", &T::Hint, &T::SetHint, "");
-  p.Int("Cursor", &T::Cursor, &T::SetCursor, crDefault);
+  p.Int("Cursor", &T::Cursor, &T::SetCursor, crDefault).Idents(CursorIdentMap());
   p.Event("OnClick", &T::OnClick, &T::SetOnClick);
   p.Event("OnDblClick", &T::OnDblClick, &T::SetOnDblClick);
   p.Event("OnMouseDown", &T::OnMouseDown, &T::SetOnMouseDown);
@@ -33,15 +33,16 @@ SK_PUBLISH(TControl) {
   p.Event("OnResize", &T::OnResize, &T::SetOnResize);
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner), FWindowProc(this, &TControl::WndProc), FFont(std::make_unique<TFont>()) {
   FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   FFont->OnChange = [this](TObject* sender) { FontObjectChanged(sender); };
-  FWindowProc = [this](TMessage& m) { WndProc(m); };
 }
 
 TControl::~TControl() {
   Destroying();
   if (GetCaptureControl() == this) SetCaptureControl(nullptr);
+  ForgetMouseControl(this);
   SetParent(nullptr);
 }
 

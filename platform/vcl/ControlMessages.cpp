@@ -1,14 +1,27 @@
 // TControl's messages: Perform, WndProc and Dispatch to the handlers, the mouse (capture,
-// clicks, the mouse events) and the shift states of input.
+// clicks, the mouse events), the shift states of input and the cursor names.
 #include "platform/user/Input.h"
+#include "platform/user/Painting.h"
 #include "platform/vcl/Controls.h"
 
 namespace {
 TControl* CaptureControl = nullptr;  // a graphic control holding its parent's capture
+TControl* MouseControl = nullptr;    // the control under the pointer, as last seen
 
 int MouseX(LPARAM l) { return static_cast<short>(LOWORD(static_cast<std::uintptr_t>(l))); }
 int MouseY(LPARAM l) { return static_cast<short>(HIWORD(static_cast<std::uintptr_t>(l))); }
 }  // namespace
+
+const TIdentMap& CursorIdentMap() {
+  static const TIdentMap map = {
+      {crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"}, {crCross, "crCross"},
+      {crIBeam, "crIBeam"}, {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"}, {crSizeNWSE, "crSizeNWSE"},
+      {crSizeWE, "crSizeWE"}, {crUpArrow, "crUpArrow"}, {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
+      {crNoDrop, "crNoDrop"}, {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"}, {crMultiDrag, "crMultiDrag"},
+      {crSQLWait, "crSQLWait"}, {crNo, "crNo"}, {crAppStart, "crAppStart"}, {crHelp, "crHelp"},
+      {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"}};
+  return map;
+}
 
 TShiftState KeysToShiftState(WPARAM Keys) {
   TShiftState s;
@@ -47,6 +60,26 @@ void SetCaptureControl(TControl* Control) {
     SetCapture(Control->Parent()->Handle());
     CaptureControl = Control;
   }
+}
+
+TControl* GetMouseControl() { return MouseControl; }
+
+void UpdateMouseControl() {
+  POINT p;
+  GetCursorPos(&p);
+  TControl* control = FindControl(WindowFromPoint(p));
+  if (auto* win = static_cast<TWinControl*>(control)) {
+    if (TControl* child = win->ControlAtPos(win->ScreenToClient(p), false)) control = child;
+  }
+  if (control == MouseControl) return;
+  TControl* old = MouseControl;
+  MouseControl = control;
+  if (old) old->Perform(CM_MOUSELEAVE);
+  if (control) control->Perform(CM_MOUSEENTER);
+}
+
+void ForgetMouseControl(TControl* Control) {
+  if (MouseControl == Control) MouseControl = nullptr;
 }
 
 LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {

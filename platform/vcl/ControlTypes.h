@@ -2,10 +2,9 @@
 // buttons and shift states, cursors, window creation parameters and the control events.
 #pragma once
 
-#include <functional>
-
 #include "platform/base/EventType.h"
 #include "platform/base/Events.h"
+#include "platform/base/PropertyInfo.h"
 #include "platform/base/SmallSet.h"
 #include "platform/user/Windows.h"
 
@@ -61,6 +60,9 @@ constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBea
                   crNo = -18, crAppStart = -19, crHelp = -20, crHandPoint = -21,
                   crSizeAll = -22;
 
+// The cursor names of form files (Cursor = crHandPoint).
+const TIdentMap& CursorIdentMap();
+
 // What CreateWnd passes to the window system; CreateParams overrides adjust it.
 struct TCreateParams {
   String Caption;
@@ -88,13 +90,12 @@ constexpr LRESULT DLGC_WANTARROWS = 0x0001, DLGC_WANTTAB = 0x0002, DLGC_WANTALLK
 
 class TControl;
 
-// A control's replaceable message entry (WindowProc): a hook keeps the previous one and
-// passes messages on to it.
-using TWndMethod = std::function<void(TMessage& Message)>;
 using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = TEvent<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 using TKeyPressEvent = TEvent<void(TObject* Sender, char& Key)>;
+// A control's replaceable window procedure (comparable, so a hook can tell it is in place).
+using TWndMethod = TEvent<void(TMessage& Message)>;
 
 // The shift state of a mouse message's key flags, or of the keyboard now (Keys = none).
 TShiftState KeysToShiftState(WPARAM Keys);

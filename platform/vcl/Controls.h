@@ -82,10 +82,11 @@ class TControl : public TComponent {
 
   // Sends a message straight to the control's WindowProc and returns its result.
   LRESULT Perform(UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0);
-  // Where every message of the control goes first: WndProc, unless replaced by a hook.
+  // Where every message of the control goes first (its window's messages and Perform): WndProc
+  // unless replaced. A hook keeps the old value and passes messages on to it.
   const TWndMethod& WindowProc() const { return FWindowProc; }
   void SetWindowProc(const TWndMethod& Value) { FWindowProc = Value; }
-  // The entry point of every message: mouse bookkeeping, then Dispatch.
+  // The control's own handling: Dispatch.
   virtual void WndProc(TMessage& Message);
   // Calls the handler of the message's number; what has none goes to DefaultHandler.
   virtual void Dispatch(TMessage& Message);
@@ -182,8 +183,8 @@ class TControl : public TComponent {
   bool FTakingParentFont = false;
   String FHint;
   TCursor FCursor = crDefault;
-  std::unique_ptr<TFont> FFont;
   TWndMethod FWindowProc;
+  std::unique_ptr<TFont> FFont;
   TNotifyEvent FOnClick, FOnDblClick, FOnResize;
   TMouseEvent FOnMouseDown, FOnMouseUp;
   TMouseMoveEvent FOnMouseMove;
@@ -194,6 +195,12 @@ TControl* GetCaptureControl();
 void SetCaptureControl(TControl* Control);
 // The control whose window this is, or null.
 TWinControl* FindControl(HWND Handle);
+// Finds the control under the pointer and, when it changed, sends CM_MOUSELEAVE to the one
+// the pointer left and CM_MOUSEENTER to the new one (run on mouse moves and when idle).
+void UpdateMouseControl();
+TControl* GetMouseControl();
+// Called by a control that goes.
+void ForgetMouseControl(TControl* Control);
 
 class TWinControl : public TControl {
   SK_CLASS(TWinControl, TControl)

@@ -189,7 +189,7 @@ void TCustomForm::SetFormStyle(TFormStyle Value) {
 }
 
 TWindowState TCustomForm::WindowState() const {
-  if (!FHandle) return FWindowState;
+  if (!FHandle || !FVisible) return FWindowState;
   if (IsIconic(FHandle)) return wsMinimized;
   return IsZoomed(FHandle) ? wsMaximized : wsNormal;
 }

@@ -29,9 +29,9 @@ void TCustomForm::SetVisible(bool Value) {
   if (FParent || ComponentState().Contains(csLoading) || FVisible == Value) return inherited::SetVisible(Value);
   if (Value) {
     PlaceForm();
+    HandleNeeded();  // hidden: the showing below is what hooks of the window procedure see
     DoShow();
     FVisible = true;
-    HandleNeeded();
     int show = FWindowState == wsMinimized ? SW_SHOWMINIMIZED : FWindowState == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOW;
     ShowWindow(FHandle, show);
     if (FFormStyle == fsStayOnTop) SetWindowPos(FHandle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -142,13 +142,21 @@ void TCustomForm::Dispatch(TMessage& Message) {
     case WM_CLOSE: Close(); break;
     case CM_RELEASE: delete this; break;
     case WM_ACTIVATE:
-      if (LOWORD(Message.WParam) != 0) {
-        MakeActive();
-      } else if (Screen && Screen->FActiveForm == this) {
-        Screen->FActiveForm = nullptr;
-        Deactivate();
+      if (LOWORD(Message.WParam) == 0) {
+        if (Screen && Screen->FActiveForm == this) {
+          Screen->FActiveForm = nullptr;
+          Deactivate();
+        }
+        DefaultHandler(Message);
+        break;
       }
-      DefaultHandler(Message);
+      MakeActive();
+      // The keyboard goes back to the control that had it, not to the form's window.
+      if (FActiveControl && FActiveControl != this && FActiveControl->CanFocus()) {
+        if (!FActiveControl->Focused()) ::SetFocus(FActiveControl->Handle());
+      } else {
+        DefaultHandler(Message);
+      }
       break;
     default: inherited::Dispatch(Message);
   }
@@ -193,7 +201,11 @@ void TCustomForm::ControlRemoving(TControl* Control) {
   auto* win = dynamic_cast<TWinControl*>(Control);
   if (!win) return;
   if (FActiveControl && win->ContainsControl(FActiveControl)) FActiveControl = nullptr;
-  if (FFocusedControl && win->ContainsControl(FFocusedControl)) FFocusedControl = nullptr;
+  if (FFocusedControl && win->ContainsControl(FFocusedControl)) {
+    // The form keeps the keyboard; the leaving control hears no OnExit.
+    FFocusedControl = nullptr;
+    if (FHandle && !ComponentState().Contains(csDestroying)) ::SetFocus(FHandle);
+  }
   if (Screen && Screen->FActiveControl && win->ContainsControl(Screen->FActiveControl)) Screen->FActiveControl = nullptr;
 }
 

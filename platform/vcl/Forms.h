@@ -72,7 +72,8 @@ class TCustomForm : public TWinControl {
   void SetActiveControl(TWinControl* Control);
   // Called when Control's window got the focus: OnExit of the old control, OnEnter of it.
   void SetFocusedControl(TWinControl* Control);
-  // Forgets Control and its children as active or focused control before it leaves.
+  // Forgets Control and its children as active or focused control before it leaves; the
+  // form itself takes the focus from it.
   void ControlRemoving(TControl* Control);
 
   TModalResult ModalResult() const { return FModalResult; }

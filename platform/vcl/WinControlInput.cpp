@@ -7,6 +7,7 @@
 #include "platform/vcl/Forms.h"
 
 void TWinControl::Dispatch(TMessage& Message) {
+  if (Message.Msg == WM_MOUSEMOVE) UpdateMouseControl();
   if (Message.Msg >= WM_MOUSEMOVE && Message.Msg <= WM_MBUTTONDBLCLK && IsControlMouseMsg(Message)) return;
   switch (Message.Msg) {
     case WM_PAINT: WMPaint(Message); break;
@@ -103,6 +104,10 @@ void TWinControl::KeyPress(char& Key) {
 }
 
 namespace {
+// The character of a key the form used for navigation: the translated WM_CHAR that follows
+// is not typed into the control that has the focus now.
+WPARAM NavigationChar = 0;
+
 // The form that sees this control's keys first, or null.
 TWinControl* PreviewForm(TWinControl* control) {
   TCustomForm* form = control->ParentForm();
@@ -135,6 +140,7 @@ bool TWinControl::DoKeyPress(TMessage& Message) {
 }
 
 void TWinControl::WMKeyDown(TMessage& Message) {
+  NavigationChar = 0;
   if (DoKeyDown(Message)) return;
   WORD key = static_cast<WORD>(Message.WParam);
   bool arrow = key >= VK_LEFT && key <= VK_DOWN;
@@ -143,7 +149,10 @@ void TWinControl::WMKeyDown(TMessage& Message) {
     bool wanted = (code & DLGC_WANTALLKEYS) || (key == VK_TAB && (code & DLGC_WANTTAB)) ||
                   (arrow && (code & DLGC_WANTARROWS));
     TCustomForm* form = ParentForm();
-    if (!wanted && form && form->Perform(CM_DIALOGKEY, key, Message.LParam) != 0) return;
+    if (!wanted && form && form->Perform(CM_DIALOGKEY, key, Message.LParam) != 0) {
+      if (key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) NavigationChar = key;
+      return;
+    }
   }
   DefaultHandler(Message);
 }
@@ -153,6 +162,11 @@ void TWinControl::WMKeyUp(TMessage& Message) {
 }
 
 void TWinControl::WMChar(TMessage& Message) {
+  if (NavigationChar != 0 && Message.WParam == NavigationChar) {
+    NavigationChar = 0;
+    return;
+  }
+  NavigationChar = 0;
   if (!DoKeyPress(Message)) DefaultHandler(Message);
 }
 

@@ -35,6 +35,7 @@ const char* const TestFormText = R"(object TestForm: TTestForm
       Width = 30
       Height = 40
       Color = clLime
+      Cursor = crHandPoint
       OnClick = Shape1Click
     end
     object Inner: TTestPanel

@@ -93,7 +93,9 @@ TEST_F(ControlPaint, ScreenshotOfASmallForm) {
   form->Show();
   Application->ProcessMessages();
   std::filesystem::path file = std::filesystem::current_path() / "controls-form.png";
-  Display->SaveScreenshot(file.string(), Rect(80, 60, 360, 250));
+  TRect area = form->BoundsRect();
+  InflateRect(area, 10, 10);
+  Display->SaveScreenshot(file.string(), area);
   EXPECT_TRUE(std::filesystem::file_size(file) > 100);
 }
 

@@ -46,6 +46,7 @@ TEST_F(FormFile, BuildsNestedControlsBindsFieldsAndEventsThenRunsOnCreate) {
   EXPECT_EQ(form->Inner->Font()->Height(), -12);
   EXPECT_TRUE(form->Inner->ParentFont());
   EXPECT_EQ(form->Shape1->BoundsRect(), Bounds(10, 20, 30, 40));
+  EXPECT_EQ(form->Shape1->Cursor(), crHandPoint);
 
   // Tab order as written, not as read.
   EXPECT_EQ(form->TabList(), (std::vector<TWinControl*>{form->Panel2, form->Panel1}));
@@ -69,6 +70,7 @@ TEST_F(FormFile, WritesControlsNestedInTheirParents) {
   EXPECT_LT(at("object Shape1"), at("object Inner"));
   EXPECT_LT(at("object Inner"), at("object Panel2"));
   EXPECT_NE(at("OnClick = Shape1Click"), String::npos);
+  EXPECT_NE(at("Cursor = crHandPoint"), String::npos);
   EXPECT_NE(at("ClientWidth = 240"), String::npos);
   EXPECT_EQ(at("Visible"), String::npos);  // defaults are not written
 
@@ -77,6 +79,27 @@ TEST_F(FormFile, WritesControlsNestedInTheirParents) {
   TTestForm* again = new TTestForm(nullptr);
   EXPECT_EQ(WriteComponentToText(again), text);
   delete again;
+}
+
+TEST_F(FormFile, FormPropertiesTakeEffectAfterLoading) {
+  String text = Original;
+  text.insert(text.find("  Caption"), "  ActiveControl = Inner\n  FormStyle = fsStayOnTop\n  KeyPreview = True\n"
+                                       "  Position = poScreenCenter\n  Visible = True\n  WindowState = wsMaximized\n");
+  RegisterFormResource("TTestForm", text);
+  TTestForm* form;
+  Application->CreateForm(form);
+  ASSERT_TRUE(form->Visible());  // shown as soon as it was read
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  EXPECT_EQ(form->ActiveControl(), form->Inner);
+  EXPECT_TRUE(form->Inner->Focused());
+  EXPECT_TRUE(form->KeyPreview());
+  EXPECT_TRUE(GetWindowLong(form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+  form->SetWindowState(wsNormal);
+  // Centred on the 640 x 480 screen, with the client size the text gave inside the frame.
+  EXPECT_EQ(form->BoundsRect().TopLeft(), (TPoint{(640 - form->Width()) / 2, (480 - form->Height()) / 2}));
+  EXPECT_EQ(form->ClientRect(), Rect(0, 0, 240, 150));
+  EXPECT_GT(form->Width(), 240);  // a single border with a caption
 }
 
 TEST_F(FormFile, FormWithoutTextAndPlainCreateNew) {
@@ -91,6 +114,12 @@ TEST_F(FormFile, FormWithoutTextAndPlainCreateNew) {
   EXPECT_FALSE(plain->Visible());
   EXPECT_EQ(plain->Color(), clBtnFace);
   EXPECT_THROW(Application->CreateForm(TTestPanel::StaticClass()), EInvalidOperation);
+  TTestForm* typed = nullptr;
+  EXPECT_THROW(Application->CreateForm(TForm::StaticClass(), typed), EInvalidOperation);
+  TForm* byClass = nullptr;
+  Application->CreateForm(TTestForm::StaticClass(), byClass);
+  EXPECT_TRUE(byClass->Is<TTestForm>());
+  EXPECT_EQ(Application->MainForm(), byClass);
 }
 
 TEST_F(FormFile, ErrorsInTheTextLeaveNothingBehind) {
