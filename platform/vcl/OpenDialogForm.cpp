@@ -94,6 +94,7 @@ void TOpenDialogForm::BuildControls(bool Preview) {
   FUpButton->SetHint("Up one level");
   FUpButton->SetOnClick([this](TObject* s) { UpClicked(s); });
   place(FUpButton, "UpButton", 8 + ListWidth - 23, 7, 23, 23);
+  FUpButton->SetCaption("");  // naming gave it the name as caption
 
   FFileList = new TListBox(this);
   FFileList->SetStyle(lbOwnerDrawFixed);
@@ -138,8 +139,8 @@ void TOpenDialogForm::BuildControls(bool Preview) {
   if (Preview) {
     FPreviewPanel = new TPanel(this);
     FPreviewPanel->SetBevelOuter(bvLowered);
-    FPreviewPanel->SetCaption("");
     place(FPreviewPanel, "PreviewPanel", width, 36, PreviewWidth, PreviewWidth);
+    FPreviewPanel->SetCaption("");
     FPreview = new TImage(this);
     FPreview->SetName("PreviewImage");
     FPreview->SetAlign(alClient);
