@@ -1,15 +1,11 @@
-// Focus, capture, cursor and key state, and the routing of a backend's input events to the
-// window that receives them.
+// Focus, capture, cursor and key state, and the calls through which a backend queues its
+// input events.
 #include <array>
 
 #include "platform/kernel/Clock.h"
-#include "platform/user/Activation.h"
-#include "platform/user/EventSource.h"
 #include "platform/user/InputInternal.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
-#include "platform/user/NonClient.h"
-#include "platform/user/Painting.h"
 #include "platform/user/QueueInternal.h"
 #include "platform/user/WindowSurfaces.h"
 
@@ -35,35 +31,6 @@ HWND Live(HWND& slot) {
   return slot;
 }
 
-constexpr UINT kNcOffset = WM_MOUSEMOVE - WM_NCMOUSEMOVE;
-
-bool IsButtonDown(UINT msg) {
-  return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN;
-}
-
-// A press on a window of an inactive top-level window asks WM_MOUSEACTIVATE whether to
-// activate it and whether the press still counts; false when it is eaten.
-bool ClickActivates(HWND target, LRESULT hit, UINT msg) {
-  HWND top = GetAncestor(target, GA_ROOT);
-  if (!top || top == GetActiveWindow()) return true;
-  LRESULT answer = SendMessage(target, WM_MOUSEACTIVATE, WPARAM(top.Value), MAKELPARAM(int(hit), int(msg)));
-  if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) Activate(top, WA_CLICKACTIVE);
-  return IsWindow(target) && answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
-}
-
-// A press on a disabled window brings forward the enabled window it waits for (a modal
-// dialog it owns), if there is one.
-void ClickOnDisabled(HWND target) {
-  HWND top = GetAncestor(target, GA_ROOT);
-  for (HWND h : TopLevelWindows()) {
-    TWindow* w = FindWindowObject(h);
-    if (w && w->Owner == top && (w->Style & WS_VISIBLE) && !(w->Style & WS_DISABLED)) {
-      Activate(h, WA_CLICKACTIVE);
-      return;
-    }
-  }
-}
-
 void TrackButton(UINT msg) {
   auto& down = Input().Down;
   switch (msg) {
@@ -87,6 +54,20 @@ WPARAM MouseKeys() {
 }  // namespace
 
 namespace sk_user {
+
+// Updates the key state for a key message; returns the message, a system key one when Alt
+// is held.
+UINT TrackKeyState(UINT msg, WPARAM key) {
+  if (msg != WM_KEYDOWN && msg != WM_KEYUP) return msg;
+  TInputState& s = Input();
+  if (key < 256) {
+    // A press that is no repeat flips the key's toggle state.
+    if (msg == WM_KEYDOWN && !s.Down[key]) s.Toggled[key] = !s.Toggled[key];
+    s.Down[key] = msg == WM_KEYDOWN;
+  }
+  if (s.Down[VK_MENU] || key == WPARAM(VK_MENU)) msg += WM_SYSKEYDOWN - WM_KEYDOWN;
+  return msg;
+}
 
 void ForgetWindowInput(HWND hwnd) {
   if (Input().Focus == hwnd) Input().Focus = HWND();
@@ -155,15 +136,6 @@ void InjectMouseInput(UINT msg, POINT screen, int wheelDelta) {
 }
 
 void InjectKeyInput(UINT msg, WPARAM key) {
-  if (msg == WM_KEYDOWN || msg == WM_KEYUP) {
-    if (key < 256) {
-      // A press that is no repeat flips the key's toggle state.
-      if (msg == WM_KEYDOWN && !Input().Down[key]) Input().Toggled[key] = !Input().Toggled[key];
-      Input().Down[key] = msg == WM_KEYDOWN;
-    }
-    // Keys pressed with Alt held are system keys.
-    if (Input().Down[VK_MENU] || key == WPARAM(VK_MENU)) msg += WM_SYSKEYDOWN - WM_KEYDOWN;
-  }
   TRawInput in;
   in.Msg = msg;
   in.At = Input().Cursor;
@@ -172,61 +144,3 @@ void InjectKeyInput(UINT msg, WPARAM key) {
   PostRawInput(in);
 }
 
-namespace sk_user {
-
-bool IsEnabledWithParents(HWND hwnd) {
-  for (TWindow* w = FindWindowObject(hwnd); w; w = w->Parent ? FindWindowObject(w->Parent) : nullptr)
-    if (w->Style & WS_DISABLED) return false;
-  return hwnd != HWND();
-}
-
-bool RouteInput(const TRawInput& in, MSG& msg) {
-  msg = MSG();
-  msg.message = in.Msg;
-  msg.time = in.Time;
-  msg.pt = in.At;
-  if (in.Msg < WM_MOUSEFIRST || in.Msg > WM_MOUSELAST) {
-    // Keys go to the focus window as it is when the queue reaches them.
-    msg.hwnd = GetFocus();
-    msg.wParam = in.Param;
-    msg.lParam = (in.Msg == WM_KEYUP || in.Msg == WM_SYSKEYUP) ? LPARAM(0xC0000001u) : 1;
-    return msg.hwnd && IsEnabledWithParents(msg.hwnd);
-  }
-  if (in.Msg == WM_MOUSEWHEEL) {
-    msg.hwnd = GetFocus();
-    msg.wParam = MAKEWPARAM(int(in.Param), in.Wheel);
-    msg.lParam = MAKELPARAM(in.At.X, in.At.Y);
-    return msg.hwnd && IsEnabledWithParents(msg.hwnd);
-  }
-  HWND target = GetCapture();
-  bool client = true;
-  LRESULT hit = HTCLIENT;
-  if (!target) {
-    target = WindowFromPoint(in.At);
-    if (!target) return false;
-    if (!IsEnabledWithParents(target)) {
-      if (IsButtonDown(in.Msg)) ClickOnDisabled(target);
-      return false;
-    }
-    hit = SendMessage(target, WM_NCHITTEST, 0, MAKELPARAM(in.At.X, in.At.Y));
-    if (!IsWindow(target)) return false;
-    client = hit == HTCLIENT;
-    if (IsButtonDown(in.Msg) && !ClickActivates(target, hit, in.Msg)) return false;
-  }
-  UINT kind = IsButtonDown(in.Msg) ? ClickKind(target, in.Msg, in.At, in.Time, !client) : in.Msg;
-  msg.hwnd = target;
-  if (client) {
-    POINT p = in.At;
-    ScreenToClient(target, &p);
-    msg.message = kind;
-    msg.wParam = in.Param;
-    msg.lParam = MAKELPARAM(p.X, p.Y);
-  } else {
-    msg.message = kind - kNcOffset;
-    msg.wParam = WPARAM(hit);
-    msg.lParam = MAKELPARAM(in.At.X, in.At.Y);
-  }
-  return true;
-}
-
-}  // namespace sk_user

@@ -10,6 +10,9 @@ namespace sk_user {
 void Activate(HWND hwnd, WPARAM how);
 // The active window is being hidden or destroyed: another one takes over.
 void ActiveWindowLeaving(HWND hwnd);
+// Updates the key state for a key message and returns the message, a system-key one while
+// Alt is held.
+UINT TrackKeyState(UINT msg, WPARAM key);
 // The window and all its parents are enabled.
 bool IsEnabledWithParents(HWND hwnd);
 // The double-click form of a button press (WM_xBUTTONDBLCLK / WM_NCxBUTTONDBLCLK) when it is

@@ -67,23 +67,30 @@ bool TakeFrom(std::deque<MSG>& list, MSG& msg, HWND filter, UINT filterMin, UINT
 // may send messages whose handlers use the queue, so entries are found again by identifier.
 bool TakeInput(MSG& msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
   auto& list = Queue().Input;
-  for (std::size_t i = 0; i < list.size(); ++i) {
+  std::size_t i = 0;
+  while (i < list.size()) {
     if (list[i].Raw) {
       std::uint64_t id = list[i].Id;
       TRawInput in = list[i].In;
       MSG routed;
       bool keep = RouteInput(in, routed);
       auto it = std::find_if(list.begin(), list.end(), [&](const TInputEntry& e) { return e.Id == id; });
-      if (it == list.end()) return TakeInput(msg, filter, filterMin, filterMax, remove);
-      if (!keep) {
-        list.erase(it);
-        return TakeInput(msg, filter, filterMin, filterMax, remove);
+      if (it == list.end()) {
+        i = 0;  // a handler took it: look again from the start
+        continue;
       }
       i = std::size_t(it - list.begin());
+      if (!keep) {
+        list.erase(it);
+        continue;
+      }
       it->Raw = false;
       it->Msg = routed;
     }
-    if (!PassesFilter(list[i].Msg, filter, filterMin, filterMax)) continue;
+    if (!PassesFilter(list[i].Msg, filter, filterMin, filterMax)) {
+      ++i;
+      continue;
+    }
     msg = list[i].Msg;
     if (remove) list.erase(list.begin() + std::ptrdiff_t(i));
     return true;

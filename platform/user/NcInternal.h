@@ -20,7 +20,7 @@ struct TScrollGeometry {
 namespace sk_user {
 
 // WM_NCCALCSIZE, WM_NCPAINT, WM_NCACTIVATE, WM_NCHITTEST, WM_NCLBUTTONDOWN,
-// WM_NCLBUTTONDBLCLK, WM_SYSCOMMAND and WM_SETTEXT's caption repaint.
+// WM_NCLBUTTONDBLCLK, WM_SYSCOMMAND and WM_SYSKEYDOWN (Alt+F4).
 LRESULT DefNonClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // WM_NCHITTEST's default answer for a screen point.
 LRESULT NcHitTest(HWND hwnd, TPoint screen);
@@ -35,6 +35,9 @@ void MoveSizeLoop(HWND hwnd, LRESULT hit, TPoint start);
 // Draws the default frame, caption and scroll bars into dc with the window's outer corner at
 // (0, 0); the client area is left alone.
 void PaintNonClient(HWND hwnd, HDC dc);
+// With a visual theme on: draws a captioned window's frame and caption from the WINDOW theme
+// class into dc (outer corner at (0, 0)); false when there is no theme or no caption.
+bool PaintThemedFrame(HWND hwnd, HDC dc, const TNcLayout& l, const String& text);
 // Repaints the window's frame on its surface now (nothing for a window without one).
 void RedrawFrame(HWND hwnd);
 // Draws the caption buttons into rect laid out as the window's caption lays them.
@@ -45,11 +48,14 @@ bool ScrollBarRect(const TWindow& w, int bar, TRect& rect, bool& vertical);
 TScrollGeometry ScrollGeometryOf(const TScrollBarState& s, const TRect& bar, bool vertical);
 TRect ScrollPartRect(const TScrollGeometry& g, TScrollPart part);
 TScrollPart ScrollPartAt(const TScrollGeometry& g, TPoint p);
+// The largest position: Max less the page (one page shows Pos .. Pos + Page - 1), at least Min.
+int ScrollMaxPos(const TScrollBarState& s);
 // Whether the range leaves something to scroll.
 bool CanScroll(const TScrollBarState& s);
 void PaintScrollBar(HDC dc, const TWindow& w, int bar);
-// Runs the modal mouse tracking of a press on a window's bar (SB_HORZ / SB_VERT) at a screen
-// point: line and page repeats, thumb dragging, SB_ENDSCROLL at the release.
+// Runs the modal mouse tracking of a press on a window's bar (SB_HORZ, SB_VERT, or SB_CTL for
+// a scroll-bar control) at a screen point: line and page repeats, thumb dragging, SB_ENDSCROLL
+// at the release.
 void TrackScrollBar(HWND hwnd, int bar, TPoint screen);
 
 }  // namespace sk_user

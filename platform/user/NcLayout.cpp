@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gdi/SysMetrics.h"
+#include "platform/themes/Themes.h"
 #include "platform/user/NonClient.h"
 
 namespace {
@@ -29,24 +30,31 @@ TRect Moved(TRect r, int dx) {
   return r;
 }
 
+// Whether frames are drawn with the visual theme (its WINDOW class may be used).
+bool ThemedFrames() { return IsThemeActive() && (GetThemeAppProperties() & STAP_ALLOW_NONCLIENT); }
+
 // The close button sits at the caption's right end; maximize and minimize follow to its left,
-// the help button left of them (or in their place when the style has none).
+// the help button left of them (or in their place when the style has none). The themed
+// buttons are 2 pixels narrower and closer together, and a themed help button shows only
+// without the other two.
 void PlaceButtons(TNcLayout& l, DWORD style, DWORD exStyle) {
   if (!(style & WS_SYSMENU) || l.Caption.IsEmpty()) return;
+  const bool themed = ThemedFrames();
   const TRect& c = l.Caption;
   int bw = GetSystemMetrics(l.SmallCaption ? SM_CXSMSIZE : SM_CXSIZE);
-  TRect bt = Rect(c.Right - bw, c.Top + 2, c.Right - 2, c.Bottom - 2);
+  TRect bt = Rect(c.Right - bw + (themed ? 2 : 0), c.Top + 2, c.Right - 2, c.Bottom - 2);
   if (bt.IsEmpty() || bt.Left < c.Left) return;
   l.Close = bt;
   if (l.SmallCaption) return;
-  bool boxes = style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+  bool boxes = (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) && !(themed && (exStyle & WS_EX_DLGMODALFRAME));
+  int step = themed ? bw - 2 : bw;
   if (boxes) {
-    l.Max = Moved(bt, -bw);
-    l.Min = Moved(bt, -(2 * bw - 2));
+    l.Max = Moved(bt, -step);
+    l.Min = Moved(bt, themed ? -2 * step : -(2 * bw - 2));
     l.MaxEnabled = style & WS_MAXIMIZEBOX;
     l.MinEnabled = style & WS_MINIMIZEBOX;
   }
-  if (exStyle & WS_EX_CONTEXTHELP) l.Help = Moved(bt, boxes ? -3 * bw : -bw);
+  if ((exStyle & WS_EX_CONTEXTHELP) && !(themed && boxes)) l.Help = Moved(bt, boxes ? -3 * bw : -step);
   // Buttons that would leave the caption are left out.
   for (TRect* r : {&l.Max, &l.Min, &l.Help})
     if (r->Left < c.Left) *r = TRect();

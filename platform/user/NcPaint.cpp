@@ -37,6 +37,14 @@ void DrawButton(HDC dc, const TRect& r, UINT glyph, bool enabled, bool pressed) 
   DrawFrameControl(dc, &b, DFC_CAPTION, state);
 }
 
+// The client and static edges, below the caption and its line.
+void PaintEdges(HDC dc, const TNcLayout& l, const TWindow& w) {
+  RECT e = l.InFrame;
+  if (!l.Caption.IsEmpty()) e.Top = std::min(l.Caption.Bottom + 1, e.Bottom);
+  if (w.ExStyle & WS_EX_CLIENTEDGE) DrawEdge(dc, &e, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+  if (w.ExStyle & WS_EX_STATICEDGE) DrawEdge(dc, &e, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+}
+
 void PaintFrame(HDC dc, const TNcLayout& l, const TWindow& w) {
   RECT r = l.Outer;
   switch (l.Frame) {
@@ -53,11 +61,7 @@ void PaintFrame(HDC dc, const TNcLayout& l, const TWindow& w) {
     case nfNone:
       break;
   }
-  // The edges sit below the caption and its line.
-  RECT e = l.InFrame;
-  if (!l.Caption.IsEmpty()) e.Top = std::min(l.Caption.Bottom + 1, e.Bottom);
-  if (w.ExStyle & WS_EX_CLIENTEDGE) DrawEdge(dc, &e, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-  if (w.ExStyle & WS_EX_STATICEDGE) DrawEdge(dc, &e, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+  PaintEdges(dc, l, w);
 }
 
 }  // namespace
@@ -87,13 +91,26 @@ void PaintNonClient(HWND hwnd, HDC dc) {
   TWindow* w = FindWindowObject(hwnd);
   if (!w || !GdiFindDC(dc)) return;
   TNcLayout l = NcLayoutOf(*w);
-  if (l.Client == l.Outer) return;
+  if (ClientInWindow(*w) == l.Outer) return;
   String text = GetWindowTextString(hwnd);
   if (!(w = FindWindowObject(hwnd))) return;
   int saved = SaveDC(dc);
-  ExcludeClipRect(dc, l.Client.Left, l.Client.Top, l.Client.Right, l.Client.Bottom);
-  PaintFrame(dc, l, *w);
-  if (!l.Caption.IsEmpty()) {
+  // A window procedure may keep a client area smaller than the default one (a border band of
+  // its own); the band between the two takes the face colour.
+  TRect client = ClientInWindow(*w);
+  ExcludeClipRect(dc, client.Left, client.Top, client.Right, client.Bottom);
+  if (client != l.Client) FillSysColor(dc, l.Client, COLOR_BTNFACE);
+  bool themed = PaintThemedFrame(hwnd, dc, l, text);
+  if (!(w = FindWindowObject(hwnd))) {
+    RestoreDC(dc, saved);
+    return;
+  }
+  if (themed) {
+    PaintEdges(dc, l, *w);
+  } else {
+    PaintFrame(dc, l, *w);
+  }
+  if (!themed && !l.Caption.IsEmpty()) {
     UINT flags = DC_ICON | DC_TEXT | DC_GRADIENT | DC_BUTTONS;
     if (w->NonClient.Active) flags |= DC_ACTIVE;
     if (l.SmallCaption) flags |= DC_SMALLCAP;
@@ -118,12 +135,16 @@ void RedrawFrame(HWND hwnd) {
 }  // namespace sk_user
 
 BOOL DrawCaption(HWND hwnd, HDC dc, const RECT* rect, UINT flags) {
-  if (!rect || !FindWindowObject(hwnd)) return FALSE;
+  if (!rect || !FindWindowObject(hwnd) || !GdiFindDC(dc)) return FALSE;
   String text = (flags & DC_TEXT) ? GetWindowTextString(hwnd) : String();
-  if (!DrawCaptionBar(dc, rect, text, flags)) return FALSE;
   TWindow* w = FindWindowObject(hwnd);
   if (!w) return FALSE;
+  // Nothing lands outside rect, not even an icon wider than a small rect.
+  int saved = SaveDC(dc);
+  IntersectClipRect(dc, rect->Left, rect->Top, rect->Right, rect->Bottom);
+  DrawCaptionBar(dc, rect, text, flags);
   if ((flags & DC_ICON) && ShowsIcon(*w)) DrawSmallIcon(dc, CaptionIconCell(*rect));
   if (flags & DC_BUTTONS) DrawCaptionButtons(*w, dc, *rect);
+  RestoreDC(dc, saved);
   return TRUE;
 }

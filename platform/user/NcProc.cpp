@@ -7,6 +7,8 @@
 namespace sk_user {
 namespace {
 
+constexpr WPARAM kF4 = 0x73;
+
 TPoint PointOf(LPARAM lParam) { return {short(LOWORD(lParam)), short(HIWORD(lParam))}; }
 
 // rect: the outer rectangle (parent coordinates), made the client one.
@@ -49,6 +51,10 @@ LRESULT DefNonClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SYSCOMMAND:
       SysCommand(hwnd, wParam, PointOf(lParam));
+      return 0;
+    case WM_SYSKEYDOWN:
+      // Alt+F4 closes the top-level window.
+      if (wParam == kF4 && !w->Parent) SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
     default:
       return 0;

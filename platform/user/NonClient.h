@@ -6,8 +6,6 @@
 #include "platform/gdi/GdiFrames.h"
 #include "platform/user/UserTypes.h"
 
-constexpr DWORD WS_EX_CONTEXTHELP = 0x00000400;
-
 // WM_NCHITTEST answers.
 constexpr LRESULT HTERROR = -2, HTTRANSPARENT = -1, HTNOWHERE = 0, HTCLIENT = 1, HTCAPTION = 2,
                   HTSYSMENU = 3, HTGROWBOX = 4, HTSIZE = 4, HTMENU = 5, HTHSCROLL = 6,

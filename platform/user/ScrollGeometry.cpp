@@ -14,9 +14,12 @@ namespace {
 // The thumb never gets shorter than this with a page.
 constexpr int kMinThumb = 8;
 
-int MaxPos(const TScrollBarState& s) { return s.Max - std::max(int(s.Page) - 1, 0); }
-
 }  // namespace
+
+int ScrollMaxPos(const TScrollBarState& s) {
+  std::int64_t maxPos = std::int64_t(s.Max) - std::max<std::int64_t>(std::int64_t(s.Page) - 1, 0);
+  return int(std::max<std::int64_t>(maxPos, s.Min));
+}
 
 bool CanScroll(const TScrollBarState& s) {
   return s.Max > s.Min && std::int64_t(s.Page) <= std::int64_t(s.Max) - s.Min;
@@ -42,15 +45,16 @@ TScrollGeometry ScrollGeometryOf(const TScrollBarState& s, const TRect& bar, boo
   g.Arrow = std::min(GetSystemMetrics(vertical ? SM_CYVSCROLL : SM_CXHSCROLL), g.Length / 2);
   g.Enabled = CanScroll(s) && s.Disabled != ESB_DISABLE_BOTH;
   int track = g.Length - 2 * g.Arrow;
-  std::int64_t span = std::int64_t(s.Max) - s.Min + 1;
-  int thumb = s.Page ? std::max(int(std::int64_t(track) * s.Page / span), kMinThumb)
+  std::int64_t count = std::int64_t(s.Max) - s.Min + 1;
+  int thumb = s.Page ? std::max(int(std::int64_t(track) * s.Page / count), kMinThumb)
                      : GetSystemMetrics(vertical ? SM_CYVTHUMB : SM_CXHTHUMB);
   g.HasThumb = g.Enabled && thumb <= track;
   g.ThumbTop = g.ThumbBottom = g.Arrow;
   if (!g.HasThumb) return g;
   int pos = s.Tracking ? s.TrackPos : s.Pos;
-  int maxPos = MaxPos(s);
-  int offset = maxPos > s.Min ? int(std::int64_t(track - thumb) * (pos - s.Min) / (std::int64_t(maxPos) - s.Min)) : 0;
+  int maxPos = ScrollMaxPos(s);
+  std::int64_t from = std::int64_t(pos) - s.Min, span = std::int64_t(maxPos) - s.Min;
+  int offset = span > 0 ? int(std::int64_t(track - thumb) * from / span) : 0;
   g.ThumbTop = g.Arrow + std::clamp(offset, 0, track - thumb);
   g.ThumbBottom = g.ThumbTop + thumb;
   return g;

@@ -24,8 +24,7 @@ void ClampPos(TScrollBarState& s) {
   if (s.Max < s.Min) s.Max = s.Min;
   std::int64_t span = std::int64_t(s.Max) - s.Min + 1;
   if (std::int64_t(s.Page) > span) s.Page = UINT(span);
-  int maxPos = s.Max - std::max(int(s.Page) - 1, 0);
-  s.Pos = std::clamp(s.Pos, s.Min, std::max(maxPos, s.Min));
+  s.Pos = std::clamp(s.Pos, s.Min, ScrollMaxPos(s));
   if (!s.Tracking) s.TrackPos = s.Pos;
 }
 

@@ -17,6 +17,26 @@ UINT ArrowState(DWORD state) {
   return flags;
 }
 
+// The checkered track: face and highlight pixels alternating, as an 8 x 8 pattern brush (one
+// fill instead of a pixel loop).
+void FillTrack(HDC dc, const TRect& r) {
+  auto pixel = [](COLORREF c) { return DWORD(GetRValue(c)) << 16 | DWORD(GetGValue(c)) << 8 | GetBValue(c); };
+  DWORD face = pixel(GetSysColor(COLOR_BTNFACE)), light = pixel(GetSysColor(COLOR_BTNHIGHLIGHT));
+  DWORD bits[64];
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) bits[y * 8 + x] = ((x + y) % 2 == 0) ? light : face;
+  HBITMAP pattern = CreateBitmap(8, 8, 1, 32, bits);
+  HBRUSH brush = CreatePatternBrush(pattern);
+  if (brush) {
+    FillRect(dc, &r, brush);
+  } else {
+    FillSysColor(dc, r, COLOR_BTNFACE);
+    DitherRect(dc, r, GetSysColor(COLOR_BTNHIGHLIGHT));
+  }
+  DeleteObject(brush);
+  DeleteObject(pattern);
+}
+
 // A span along the bar (from, to measured from its start) as a rectangle.
 TRect Span(const TRect& b, bool vertical, int from, int to) {
   return vertical ? Rect(b.Left, b.Top + from, b.Right, b.Top + to)
@@ -38,8 +58,7 @@ void PaintScrollBar(HDC dc, const TWindow& w, int bar) {
   OffsetRect(b, -outer.Left, -outer.Top);
   const int length = vertical ? b.Height() : b.Width();
   const int arrow = info.dxyLineButton;
-  FillSysColor(dc, b, COLOR_BTNFACE);
-  DitherRect(dc, b, GetSysColor(COLOR_BTNHIGHLIGHT));
+  FillTrack(dc, b);
   const bool thumb = !(info.rgstate[0] & STATE_SYSTEM_UNAVAILABLE) && !(info.rgstate[3] & STATE_SYSTEM_INVISIBLE);
   if (info.rgstate[2] & STATE_SYSTEM_PRESSED)
     FillSysColor(dc, Span(b, vertical, arrow, info.xyThumbTop), COLOR_3DDKSHADOW);

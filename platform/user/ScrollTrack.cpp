@@ -80,11 +80,10 @@ int Along(const TScrollGeometry& g, TPoint p) { return g.Vertical ? p.Y - g.Bar.
 // The position a thumb whose start lies at top (from the bar's start) stands for.
 int PosOfThumb(const TScrollBarState& s, const TScrollGeometry& g, int top) {
   int room = g.Length - 2 * g.Arrow - (g.ThumbBottom - g.ThumbTop);
-  int maxPos = s.Max - std::max(int(s.Page) - 1, 0);
-  if (room <= 0 || maxPos <= s.Min) return s.Min;
+  std::int64_t span = std::int64_t(ScrollMaxPos(s)) - s.Min;
+  if (room <= 0 || span <= 0) return s.Min;
   std::int64_t offset = std::clamp(top - g.Arrow, 0, room);
-  std::int64_t span = std::int64_t(maxPos) - s.Min;
-  return s.Min + int((offset * span + room / 2) / room);
+  return int(s.Min + (offset * span + room / 2) / room);
 }
 
 void TrackThumb(const TTrack& t, const TScrollGeometry& start, TPoint at) {

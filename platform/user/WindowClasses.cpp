@@ -30,7 +30,12 @@ TClassTable& Classes() {
 
 TWindowClass* FindWindowClass(const char* name) {
   if (!name) return nullptr;
-  auto it = Classes().ByName.find(Folded(name));
+  String folded = Folded(name);
+  auto it = Classes().ByName.find(folded);
+  if (it == Classes().ByName.end() && folded == "scrollbar") {
+    RegisterScrollBarClass();
+    it = Classes().ByName.find(folded);
+  }
   return it == Classes().ByName.end() ? nullptr : it->second.get();
 }
 

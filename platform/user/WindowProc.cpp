@@ -90,6 +90,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
     case WM_SYSCOMMAND:
+    case WM_SYSKEYDOWN:
       return DefNonClientProc(hwnd, msg, wParam, lParam);
     default:
       return 0;

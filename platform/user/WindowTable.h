@@ -71,7 +71,9 @@ std::vector<HWND>& SiblingsOf(TWindow& w);
 void LinkWindow(TWindow& w, HWND insertAfter);
 void UnlinkWindow(TWindow& w);
 
+// A class by name; the system's own classes ("ScrollBar") are registered on first use.
 TWindowClass* FindWindowClass(const char* name);
+void RegisterScrollBarClass();
 
 // Hooks of the queue and timers, called when a window goes away.
 void ForgetWindowMessages(HWND hwnd);

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "platform/gdi/SysColors.h"
+#include "platform/themes/ThemeDraw.h"
+#include "platform/themes/Themes.h"
 #include "platform/user/Input.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/Painting.h"
@@ -57,6 +59,28 @@ TEST_F(NcTest, ClientRectangleFollowsTheStyle) {
     SetWindowPos(h, HWND(), 0, 0, 300, 250, SWP_NOMOVE | SWP_NOZORDER);
     GetClientRect(h, &client);
     EXPECT_EQ(client.Width(), 300 - c.Expected.Left - c.Expected.Right);
+  }
+}
+
+TEST_F(NcTest, TinyWindowsKeepTheirPartsInside) {
+  const DWORD style = WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE;
+  for (int size : {0, 1, 3, 7, 12, 20, 30, 45}) {
+    SCOPED_TRACE(size);
+    HWND h = MakeWindow(style, HWND(), nullptr, 10, 10, size, size, WS_EX_CLIENTEDGE | WS_EX_CONTEXTHELP);
+    SetWindowText(h, "A caption far longer than the window");
+    SendMessage(h, WM_NCACTIVATE, TRUE, 0);
+    UpdateWindow(h);
+    RECT client;
+    GetClientRect(h, &client);
+    EXPECT_GE(client.Width(), 0);
+    EXPECT_LE(client.Width(), size);
+    for (int p = -1; p <= size; ++p) {
+      LRESULT hit = SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(10 + p, 10 + p));
+      EXPECT_EQ(hit == HTNOWHERE, p < 0 || p >= size);
+    }
+    TMemDC mem(50, 50);
+    SendMessage(h, WM_PRINT, WPARAM(mem.Dc().Value), PRF_NONCLIENT | PRF_CLIENT);
+    DestroyWindow(h);
   }
 }
 
@@ -123,6 +147,36 @@ TEST_F(NcTest, DraggingTheCaptionMovesAndTheBorderResizes) {
   EXPECT_EQ(r.TopLeft(), Point(150, 140));
 }
 
+// A backend with a window manager takes caption and border drags itself.
+class TManagedBackend : public TDisplayBackend {
+ public:
+  void WindowChanged(HWND, TWindowChange) override {}
+  void SurfaceChanged(HWND, const TRect&) override {}
+  TSize ScreenSize() const override { return {800, 600}; }
+  TSurface* Screen() override { return nullptr; }
+  TEventSource* Events() override { return nullptr; }
+  bool BeginMoveResize(HWND hwnd, int hitTest) override {
+    Handed.push_back({hwnd, hitTest});
+    return true;
+  }
+  std::vector<std::pair<HWND, int>> Handed;
+};
+
+TEST(NcManaged, DragsGoToTheWindowManagerWhenThereIsOne) {
+  TManagedBackend backend;
+  InstallDisplayBackend(&backend);
+  HWND h = MakeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND(), nullptr, 100, 100, 300, 200);
+  SendMessage(h, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(200, 110));
+  SendMessage(h, WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, MAKELPARAM(399, 299));
+  EXPECT_EQ(backend.Handed, (std::vector<std::pair<HWND, int>>{{h, int(HTCAPTION)}, {h, int(HTBOTTOMRIGHT)}}));
+  EXPECT_EQ(GetCapture(), HWND());  // no loop of our own ran
+  RECT r;
+  GetWindowRect(h, &r);
+  EXPECT_EQ(r, Bounds(100, 100, 300, 200));
+  InstallDisplayBackend(nullptr);
+  ResetWindows();
+}
+
 TEST_F(NcTest, CaptionButtonsActOnReleaseOverThem) {
   std::vector<WPARAM> commands;
   int closes = 0;
@@ -158,7 +212,14 @@ TEST_F(NcTest, CaptionButtonsActOnReleaseOverThem) {
   Display.MouseUp(250, 12);
   Pump();
   EXPECT_TRUE(IsIconic(h));
-  EXPECT_EQ(commands, (std::vector<WPARAM>{SC_CLOSE, SC_MAXIMIZE, SC_MOVE, SC_RESTORE, SC_MINIMIZE}));
+  // Alt+F4 closes too.
+  ShowWindow(h, SW_RESTORE);
+  SetFocus(h);
+  Display.KeyDown(0x12);
+  Display.KeyDown(0x73);
+  Pump();
+  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(commands, (std::vector<WPARAM>{SC_CLOSE, SC_MAXIMIZE, SC_MOVE, SC_RESTORE, SC_MINIMIZE, SC_CLOSE}));
 }
 
 TEST_F(NcTest, AHeldCaptionButtonShowsPushed) {
@@ -230,9 +291,67 @@ TEST_F(NcTest, FramePixelsAreThoseOfTheFrameRoutines) {
     }
   EXPECT_GT(compared, 9000);
   EXPECT_EQ(differing, 0);
+  // The track below the thumb is checkered in face and highlight.
+  for (int y = 100; y < 104; ++y)
+    for (int x = W - 20; x < W - 4; ++x)
+      EXPECT_EQ(Display.ScreenPixel(X + x, Y + y), GetSysColor((x + y) % 2 ? COLOR_BTNFACE : COLOR_BTNHIGHLIGHT));
   // Inactive: the caption takes the inactive colour.
   SendMessage(h, WM_NCACTIVATE, FALSE, 0);
   EXPECT_EQ(Display.ScreenPixel(X + 4, Y + 5), GetSysColor(COLOR_INACTIVECAPTION));
+}
+
+TEST_F(NcTest, WithAThemeTheFrameComesFromTheWindowThemeClass) {
+  struct TThemeOn {
+    TThemeOn() { SetThemeActive(TRUE); }
+    ~TThemeOn() { SetThemeActive(FALSE); }
+  } themeOn;
+  constexpr int W = 240, H = 160;
+  HWND h = MakeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND(), nullptr, 0, 0, W, H);
+  SendMessage(h, WM_NCACTIVATE, TRUE, 0);
+  UpdateWindow(h);
+  Display.SaveScreenshot("nonclient-themed.png", Bounds(0, 0, W, H));
+  HTHEME theme = OpenThemeData(h, "WINDOW");
+  ASSERT_TRUE(theme);
+  TMemDC ref(W, H);
+  RECT band = Rect(0, 0, W, 23), left = Rect(0, 23, 4, H - 4);
+  DrawThemeBackground(theme, ref.Dc(), WP_CAPTION, CS_ACTIVE, &band, nullptr);
+  DrawThemeBackground(theme, ref.Dc(), WP_FRAMELEFT, FS_ACTIVE, &left, nullptr);
+  CloseThemeData(theme);
+  // The band left of the buttons and the left border are the theme's parts.
+  int differing = 0;
+  for (int y = 0; y < H - 4; ++y)
+    for (int x = 0; x < W - 60; ++x) {
+      bool inBand = y < 23 && !PtInRect(Rect(5, 8, 21, 24), {x, y});  // the icon's cell aside
+      bool inLeft = y >= 23 && x < 4;
+      if ((inBand || inLeft) && Display.ScreenPixel(x, y) != GetPixel(ref.Dc(), x, y)) ++differing;
+    }
+  EXPECT_EQ(differing, 0);
+  // And a capture through WM_PRINT draws the same.
+  TMemDC print(W, H);
+  SendMessage(h, WM_PRINT, WPARAM(print.Dc().Value), PRF_NONCLIENT);
+  EXPECT_EQ(GetPixel(print.Dc(), W / 2, 10), Display.ScreenPixel(W / 2, 10));
+  EXPECT_NE(Display.ScreenPixel(W / 2, 10), GetSysColor(COLOR_ACTIVECAPTION));
+  // The themed buttons stand closer together, and hit testing knows it.
+  EXPECT_EQ(SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(W - 23, 12)), HTMAXBUTTON);
+  SetThemeActive(FALSE);
+  EXPECT_EQ(SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(W - 23, 12)), HTCAPTION);
+}
+
+TEST_F(NcTest, ABandThatTheWindowKeepsOutOfItsClientAreaTakesTheFaceColour) {
+  auto band = [](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+    if (msg != WM_NCCALCSIZE) return std::nullopt;
+    DefWindowProc(hwnd, msg, wParam, lParam);
+    InflateRect(*reinterpret_cast<RECT*>(lParam), -5, -5);  // rgrc[0] comes first
+    return 0;
+  };
+  HWND h = MakeWindow(WS_POPUP | WS_BORDER | WS_VISIBLE, HWND(), band, 0, 0, 60, 40);
+  RECT client;
+  GetClientRect(h, &client);
+  EXPECT_EQ(client, Rect(0, 0, 60 - 12, 40 - 12));
+  UpdateWindow(h);
+  EXPECT_EQ(Display.ScreenPixel(0, 0), GetSysColor(COLOR_WINDOWFRAME));
+  for (TPoint p : {TPoint{1, 1}, TPoint{5, 20}, TPoint{54, 34}})
+    EXPECT_EQ(Display.ScreenPixel(p.X, p.Y), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(NcTest, PrintWithNonClientDrawsTheFrameIntoTheDC) {
