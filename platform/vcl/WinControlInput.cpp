@@ -34,6 +34,12 @@ void TWinControl::Dispatch(TMessage& Message) {
     case CM_ENTER: CMEnter(Message); break;
     case CM_EXIT: CMExit(Message); break;
     case CM_DIALOGKEY: CMDialogKey(Message); break;
+    // Alt+letter: the form offers the character to the captions' accelerators.
+    case WM_SYSCHAR:
+      if (TCustomForm* form = ParentForm(); form && form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam)) break;
+      DefaultHandler(Message);
+      break;
+    case CM_DIALOGCHAR: Broadcast(Message); break;
     default: inherited::Dispatch(Message);
   }
 }

@@ -2,6 +2,7 @@
 // wrapping, accelerators that focus or click, the embossed disabled text, transparency, and
 // the group box's etched frame with the caption cut into it.
 #include "StdButtonsFixture.h"
+#include "platform/user/Input.h"
 #include "platform/vcl/Colors.h"
 #include "platform/vcl/ControlText.h"
 
@@ -40,11 +41,7 @@ TEST_F(Label, AutoSizeFitsTheTextAndKeepsTheRightEdgeWhenRightAligned) {
 
 TEST_F(Label, AcceleratorsFocusAndClick) {
   ShowForm();
-  auto accel = [&](char c) {
-    TMessage m{CM_DIALOGCHAR, static_cast<WPARAM>(c), 0, 0};
-    for (int i = 0; i < Form->ControlCount() && !m.Result; ++i) Form->Controls(i)->WndProc(m);
-    return m.Result != 0;
-  };
+  auto accel = [&](char c) { return Form->Perform(CM_DIALOGCHAR, static_cast<WPARAM>(c)) != 0; };
   EXPECT_TRUE(accel('c'));  // "&Check": the label's focus control
   EXPECT_TRUE(Form->CheckBox2->Focused());
   EXPECT_TRUE(Form->Log.empty());
@@ -52,6 +49,16 @@ TEST_F(Label, AcceleratorsFocusAndClick) {
   EXPECT_TRUE(accel('X'));  // "E&xecute", any case
   EXPECT_TRUE(Form->Button3->Focused());
   EXPECT_EQ(Form->Log, std::vector<String>{"Button3"});
+
+  // Alt+letter from the keyboard reaches them through the form.
+  Form->Log.clear();
+  Form->CheckBox1->SetFocus();
+  Display->KeyDown(VK_MENU);
+  PressKey('X');
+  Display->KeyUp(VK_MENU);
+  Application->ProcessMessages();
+  EXPECT_EQ(Form->Log, std::vector<String>{"Button3"});
+  EXPECT_TRUE(Form->Button3->Focused());
 
   EXPECT_TRUE(IsAccel('a', "&a"));
   EXPECT_FALSE(IsAccel('a', "a&&"));
@@ -75,7 +82,47 @@ TEST_F(Label, DisabledTextIsEmbossedAndOpaqueLabelsFillTheirColour) {
   EXPECT_TRUE(Form->Label1->Transparent());
 }
 
+TEST_F(Label, LayoutPlacesTheTextVertically) {
+  ShowForm();
+  TLabel* l = Form->Label2;
+  l->SetBounds(8, 100, 100, 60);  // clear of other graphic controls
+  l->SetAlignment(taLeftJustify);
+  l->SetEnabled(true);
+  auto rows = [&]() {
+    auto bmp = Capture(Form);
+    TRect r = l->BoundsRect();
+    int first = -1, last = -1;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      if (HasDarkPixel(*bmp, Rect(r.Left, y, r.Right, y + 1))) {
+        if (first < 0) first = y - r.Top;
+        last = y - r.Top;
+      }
+    struct {
+      int first, last;
+    } ink{first, last};
+    return ink;
+  };
+  auto top = rows();
+  l->SetLayout(tlCenter);
+  auto center = rows();
+  l->SetLayout(tlBottom);
+  auto bottom = rows();
+  ASSERT_GE(top.first, 0);
+  EXPECT_LT(top.last, 20);
+  EXPECT_NEAR((center.first + center.last) / 2, 30, 4);
+  EXPECT_GT(bottom.first, 40);
+  EXPECT_EQ(center.last - center.first, top.last - top.first);
+}
+
 using GroupBox = StdButtonsTest;
+
+TEST_F(GroupBox, AlignedChildrenFillTheInsideBelowTheCaption) {
+  auto* inner = new test_controls::TTestPanel(Form);
+  inner->SetParent(Form->GroupBox1);
+  inner->SetAlign(alClient);
+  int h = MeasureControlText(Form->GroupBox1->Font(), "0", Rect(0, 0, 100, 0), DT_SINGLELINE).Height();
+  EXPECT_EQ(inner->BoundsRect(), Rect(2, h + 2, Form->GroupBox1->Width() - 2, Form->GroupBox1->Height() - 2));
+}
 
 TEST_F(GroupBox, EtchedFrameWithTheCaptionCutIn) {
   ShowForm();
