@@ -102,7 +102,7 @@ void TCustomComboBox::SetItemIndex(int Value) {
   Invalidate();
 }
 
-int TCustomComboBox::ItemHeight() { return FItemHeight > 0 ? FItemHeight : FontLineHeight(Font()->Handle()); }
+int TCustomComboBox::ItemHeight() { return FItemHeight > 0 ? FItemHeight : FontLineHeight(Font()); }
 
 void TCustomComboBox::SetSorted(bool Value) {
   FSorted = Value;

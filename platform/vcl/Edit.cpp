@@ -37,7 +37,8 @@ char32_t MapCaseOf(char32_t c, TEditCharCase mode) {
 
 }  // namespace
 
-TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner), FMeasureFont(std::make_unique<TFont>()) {
+  FMeasureFont->Assign(Font());
   SetBounds(0, 0, 121, 21);
   SetParentColor(false);
   SetColor(clWindow);
@@ -199,12 +200,19 @@ void TCustomEdit::SelectAll() {
 
 void TCustomEdit::CMFontChanged(TMessage& Message) {
   inherited::CMFontChanged(Message);
+  FMeasureFont->Assign(Font());
   Relayout();
 }
 
 void TCustomEdit::CMEnabledChanged(TMessage& Message) {
   inherited::CMEnabledChanged(Message);
   Invalidate();
+}
+
+// The client area also changes without a new outer size, when a scroll bar comes or goes.
+void TCustomEdit::WMSize(TMessage& Message) {
+  inherited::WMSize(Message);
+  Relayout();
 }
 
 void TCustomEdit::BoundsChanged(bool SizeChanged) {

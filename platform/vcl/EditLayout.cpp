@@ -6,6 +6,7 @@
 #include "platform/base/Utf8.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiText.h"
+#include "platform/vcl/Font.h"
 
 namespace {
 
@@ -105,6 +106,12 @@ int TEditLayout::PosAt(int Line, int X) const {
 }
 
 int FontLineHeight(HFONT Font) { return TMeasureDC(Font).LineHeight(); }
+
+int FontLineHeight(TFont* Font) {
+  TFont copy;
+  copy.Assign(Font);
+  return FontLineHeight(copy.Handle());
+}
 
 bool IsWordChar(char32_t Ch) {
   return (Ch >= U'0' && Ch <= U'9') || (Ch >= U'A' && Ch <= U'Z') || (Ch >= U'a' && Ch <= U'z') ||

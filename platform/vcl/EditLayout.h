@@ -43,6 +43,9 @@ class TEditLayout {
 
 // The cell height of a line of text in Font.
 int FontLineHeight(HFONT Font);
+// The same for a font object, measured through a fresh copy: the object's own handle is
+// renewed only after its change was reported.
+int FontLineHeight(class TFont* Font);
 
 // Word boundaries for Ctrl+arrows and double clicks: letters, digits and '_' form words.
 bool IsWordChar(char32_t Ch);

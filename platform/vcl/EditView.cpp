@@ -36,7 +36,7 @@ int TCustomEdit::VisibleLines() {
 
 void TCustomEdit::Relayout() {
   int wrap = (FMultiLine && FWordWrap) ? std::max(1, TextRect().Width()) : 0;
-  FLayout.Build(FChars, Font()->Handle(), FMultiLine, wrap, FPasswordChar);
+  FLayout.Build(FChars, FMeasureFont->Handle(), FMultiLine, wrap, FPasswordChar);
   ScrollCaretIntoView();
   UpdateScrollBars();
   UpdateCaret();

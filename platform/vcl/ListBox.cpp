@@ -127,6 +127,7 @@ TCustomListBox::TCustomListBox(TComponent* AOwner)
   SetParentColor(false);
   SetColor(clWindow);
   SetTabStop(true);
+  FFontHeight = FontLineHeight(Font());
 }
 
 TCustomListBox::~TCustomListBox() = default;
@@ -162,7 +163,7 @@ void TCustomListBox::SetItemIndex(int Value) {
 }
 
 int TCustomListBox::ItemHeight() {
-  if (FStyle == lbStandard) return std::max(1, FontLineHeight(Font()->Handle()));
+  if (FStyle == lbStandard) return std::max(1, FFontHeight);
   return FItemHeight;
 }
 
@@ -271,6 +272,7 @@ void TCustomListBox::BoundsChanged(bool SizeChanged) {
 
 void TCustomListBox::CMFontChanged(TMessage& Message) {
   inherited::CMFontChanged(Message);
+  FFontHeight = FontLineHeight(Font());
   ItemsChanged();
 }
 

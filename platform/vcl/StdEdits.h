@@ -77,6 +77,7 @@ class TCustomEdit : public TWinControl {
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void DoEnter() override;
   void BoundsChanged(bool SizeChanged) override;
+  void WMSize(TMessage& Message) override;
   void WMChar(TMessage& Message) override;
   void WMSetFocus(TMessage& Message) override;
   void WMKillFocus(TMessage& Message) override;
@@ -122,6 +123,9 @@ class TCustomEdit : public TWinControl {
   bool SelectionShows();
 
   std::u32string FChars;
+  // A copy of Font for measuring: a font's own handle is renewed only after its change was
+  // reported.
+  std::unique_ptr<TFont> FMeasureFont;
   TEditLayout FLayout;
   int FAnchor = 0, FCaret = 0;
   int FTopLine = 0, FScrollX = 0;

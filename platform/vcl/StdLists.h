@@ -107,6 +107,7 @@ class TCustomListBox : public TWinControl {
   std::unique_ptr<TControlCanvas> FCanvas;
   int FItemIndex = -1;
   int FItemHeight = 16;
+  int FFontHeight = 16;  // the line height of Font, for lbStandard
   int FTopIndex = 0;
   TListBoxStyle FStyle = lbStandard;
   TBorderStyle FBorderStyle = bsSingle;

@@ -85,6 +85,14 @@ TEST_F(ComboBox, ReadsItsPropertiesAndKeepsTheEditPartInStep) {
   EXPECT_EQ(C1->ItemIndex(), 0);  // the text names an item
   EXPECT_EQ(Log, (std::vector<String>{"ComboBox1 change o", "ComboBox1 change on", "ComboBox1 change one"}));
 
+  // Tab goes on from the edit part to the next combo and back round to the first.
+  Key(VK_TAB);
+  EXPECT_TRUE(C2->Focused());
+  EXPECT_FALSE(C1->Focused());
+  Key(VK_TAB);
+  EXPECT_TRUE(C1->EditPart()->Focused());
+  EXPECT_EQ(C1->EditPart()->SelLength(), 3);  // and selects its text
+
   C2->SetText("Rotate 270");
   EXPECT_EQ(C2->ItemIndex(), 3);
   C2->SetText("nothing of the list");

@@ -220,7 +220,15 @@ TEST_F(Edit, PaintsTextSelectionAndTheGreyLooksIntoAForeignDC) {
   auto selected = PaintToBitmap(e);
   EXPECT_GT(CountColour(selected.get(), all, clHighlight), 50);
 
+  e->SetReadOnly(true);  // grey field, text still black
+  auto readOnly = PaintToBitmap(e);
+  EXPECT_GT(CountColour(readOnly.get(), all, clBtnFace), all.Width() * all.Height() / 2);
+  e->SetSelLength(0);
+  EXPECT_GT(CountDark(PaintToBitmap(e).get(), all), 10);
+  e->SetReadOnly(false);
+
   e->SetEnabled(false);
+  e->SelectAll();
   auto disabled = PaintToBitmap(e);
   EXPECT_EQ(CountColour(disabled.get(), all, clWindow), 0);
   EXPECT_GT(CountColour(disabled.get(), all, clBtnFace), all.Width() * all.Height() / 2);

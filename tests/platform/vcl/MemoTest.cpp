@@ -121,6 +121,53 @@ TEST_F(Memo, WordWrapBreaksAtBlanksAndFollowsTheWidth) {
   EXPECT_LT(end.X, m->ClientWidth());  // scrolled sideways to the caret
 }
 
+TEST_F(Memo, PageKeysAlignmentAndTheHorizontalBar) {
+  MakeForm(kMemo);
+  TMemo* m = Find<TMemo>("Memo1");
+  for (int i = 1; i <= 30; ++i) m->Lines()->Add(Format("line %d", i));
+  m->SetFocus();
+  m->SetSelStart(0);
+  int page = static_cast<int>(GetScrollPos(m->Handle(), SB_VERT));
+  EXPECT_EQ(page, 0);
+  Key(VK_NEXT);
+  int down = m->CaretPoint().Y;
+  EXPECT_GT(down, 3);
+  EXPECT_EQ(GetScrollPos(m->Handle(), SB_VERT), down);  // the page moved with the caret
+  Key(VK_NEXT, {VK_SHIFT});
+  EXPECT_EQ(m->Lines()->Count(), 31);
+  EXPECT_EQ(m->CaretPoint().Y, 2 * down);
+  Key(VK_PRIOR);
+  Key(VK_PRIOR);
+  EXPECT_EQ(m->CaretPoint().Y, 0);
+  EXPECT_EQ(GetScrollPos(m->Handle(), SB_VERT), 0);
+
+  // Right-aligned lines end at the right edge: the ink moves there.
+  m->SetText("ab");
+  TRect left = Rect(0, 0, 40, 20), right = Rect(m->ClientWidth() - 40, 0, m->ClientWidth(), 20);
+  auto l = PaintToBitmap(m);
+  m->SetAlignment(taRightJustify);
+  auto r = PaintToBitmap(m);
+  EXPECT_GT(CountDark(l.get(), left), 5);
+  EXPECT_EQ(CountDark(l.get(), right), 0);
+  EXPECT_EQ(CountDark(r.get(), left), 0);
+  EXPECT_GT(CountDark(r.get(), right), 5);
+
+  // Without wrapping, a long line is reached through the horizontal bar.
+  m->SetWordWrap(false);
+  m->SetScrollBars(ssBoth);
+  m->SetText(String(200, 'w'));
+  HWND h = m->Handle();
+  EXPECT_TRUE(GetWindowLong(h, GWL_STYLE) & WS_HSCROLL);
+  SCROLLINFO si;
+  si.fMask = SIF_ALL;
+  ASSERT_TRUE(GetScrollInfo(h, SB_HORZ, &si));
+  EXPECT_GT(si.nMax, m->ClientWidth());
+  SendMessage(h, WM_HSCROLL, SB_PAGERIGHT, 0);
+  EXPECT_GT(GetScrollPos(h, SB_HORZ), 0);
+  SendMessage(h, WM_HSCROLL, SB_LEFT, 0);
+  EXPECT_EQ(GetScrollPos(h, SB_HORZ), 0);
+}
+
 TEST_F(Memo, TheScrollBarFollowsTheContentAndScrollsTheText) {
   MakeForm(kMemo);
   TMemo* m = Find<TMemo>("Memo1");
