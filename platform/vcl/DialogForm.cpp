@@ -31,7 +31,6 @@ TDialogForm::TDialogForm(TComponent* AOwner) : TForm(AOwner) {
   SetBorderStyle(bsDialog);
   SetBorderIcons(TBorderIcons{biSystemMenu});
   SetColor(clBtnFace);
-  SetKeyPreview(false);
 }
 
 TModalResult TDialogForm::ShowModal() {

@@ -35,6 +35,7 @@ TMessageForm::TMessageForm(TComponent* AOwner, const String& Text, const String&
                            const std::vector<TMessageButton>& Buttons, int DefaultIndex, int CancelIndex)
     : TDialogForm(AOwner), FIconKind(Icon) {
   SetCaption(Caption);
+  SetKeyPreview(true);  // for the buttons' letters
   TSize text = MeasureText(Font(), Text);
   int textLeft = Margin, textTop = Margin;
   int contentBottom = Margin + text.cy;
@@ -83,4 +84,9 @@ TMessageForm::TMessageForm(TComponent* AOwner, const String& Text, const String&
   SetClientHeight(rowTop + ButtonHeight + Margin);
   if (DefaultIndex >= 0 && DefaultIndex < count) SetActiveControl(FButtons[DefaultIndex]);
   SetCloseResult(CancelIndex >= 0 && CancelIndex < count ? Buttons[CancelIndex].Result : mrNone);
+}
+
+void TMessageForm::KeyPress(char& Key) {
+  if (Key && Perform(CM_DIALOGCHAR, static_cast<unsigned char>(Key), 0)) Key = 0;
+  inherited::KeyPress(Key);
 }

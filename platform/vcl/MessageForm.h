@@ -34,6 +34,10 @@ class TMessageForm : public TDialogForm {
   int ButtonCount() const { return static_cast<int>(FButtons.size()); }
   TButton* Buttons(int Index) const { return FButtons.at(Index); }
 
+ protected:
+  // As in the window system's message boxes, a button's underlined letter presses it, Alt or not.
+  void KeyPress(char& Key) override;
+
  private:
   TLabel* FMessage = nullptr;
   TPaintBox* FIconBox = nullptr;

@@ -71,6 +71,20 @@ TEST_F(MessageBoxDialog, TabMovesTheFocusAndClicksPressTheButtonUnderThePointer)
   EXPECT_EQ(StepsRun(), 1u);
 }
 
+TEST_F(MessageBoxDialog, UnderlinedLettersPressTheirButtons) {
+  const std::tuple<UINT, char, int> cases[] = {
+      {MB_YESNO, 'n', IDNO}, {MB_YESNOCANCEL, 'Y', IDYES}, {MB_ABORTRETRYIGNORE, 'i', IDIGNORE},
+      {MB_RETRYCANCEL, 'r', IDRETRY},
+  };
+  for (auto [type, letter, result] : cases) {
+    Answer({[&, letter = letter](TCustomForm*) {
+      Type(String(1, 'x'));  // no button's letter: nothing happens
+      Type(String(1, letter));
+    }});
+    EXPECT_EQ(MessageBox(HWND(), "Text", "Caption", type), result) << letter;
+  }
+}
+
 TEST_F(MessageBoxDialog, LayoutWrapsLongTextAndCentresTheButtonsBelowIt) {
   const String longText =
       "The transition could not be prepared because the picture of the second page is larger than the "
