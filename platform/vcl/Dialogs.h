@@ -20,7 +20,8 @@ constexpr UINT MB_DEFBUTTON1 = 0x000, MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x2
 constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;
 
 // A modal message box centred on Owner (or on the screen when Owner is null). Enter presses the
-// default button, Escape and the frame's close button the Cancel (or No, or a lone OK) button.
+// default button, Escape the Cancel (or No, or a lone OK) button, and the frame's close button
+// Cancel (or a lone OK; it does nothing in a Yes/No or Abort/Retry/Ignore box).
 // Raises EInvalidOperation for an unknown button set. Without a display backend and without a
 // dialog hook nobody could answer: returns 0 at once.
 int MessageBox(HWND Owner, const String& Text, const String& Caption, UINT Type);

@@ -49,6 +49,8 @@ int MessageBox(HWND Owner, const String& Text, const String& Caption, UINT Type)
   if (defaultIndex >= static_cast<int>(set.Buttons.size())) defaultIndex = 0;
   TMessageForm form(nullptr, Text, Caption.empty() ? String("Error") : Caption, IconOf(Type), set.Buttons,
                     defaultIndex, set.CancelIndex);
+  // Closing by the frame answers Cancel (or the lone OK); a Yes/No box must be answered.
+  if ((Type & MB_TYPEMASK) == MB_YESNO) form.SetCloseResult(mrNone);
   form.CenterOn(Owner);
   return form.ShowModal();
 }

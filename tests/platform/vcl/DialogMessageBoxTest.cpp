@@ -34,7 +34,7 @@ TEST_F(MessageBoxDialog, ButtonSetsAndWhatEnterEscapeAndClosingAnswer) {
       {MB_OKCANCEL, {"OK", "Cancel"}, IDOK, IDCANCEL, IDCANCEL},
       {MB_ABORTRETRYIGNORE, {"&Abort", "&Retry", "&Ignore"}, IDABORT, 0, 0},
       {MB_YESNOCANCEL, {"&Yes", "&No", "Cancel"}, IDYES, IDCANCEL, IDCANCEL},
-      {MB_YESNO, {"&Yes", "&No"}, IDYES, IDNO, IDNO},
+      {MB_YESNO, {"&Yes", "&No"}, IDYES, IDNO, 0},
       {MB_RETRYCANCEL, {"&Retry", "Cancel"}, IDRETRY, IDCANCEL, IDCANCEL},
       {MB_YESNOCANCEL | MB_DEFBUTTON2, {"&Yes", "&No", "Cancel"}, IDNO, IDCANCEL, IDCANCEL},
       {MB_YESNOCANCEL | MB_DEFBUTTON3, {"&Yes", "&No", "Cancel"}, IDCANCEL, IDCANCEL, IDCANCEL},
