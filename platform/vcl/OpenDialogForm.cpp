@@ -104,6 +104,12 @@ void TOpenDialogForm::BuildControls(bool Preview) {
   FFileList->SetOnDrawItem([this](TWinControl* c, int i, const TRect& r, TOwnerDrawState s) { DrawEntry(c, i, r, s); });
   FFileList->SetOnClick([this](TObject* s) { ListClicked(s); });
   FFileList->SetOnDblClick([this](TObject* s) { ListDblClicked(s); });
+  // Backspace in the list goes up one folder.
+  FFileList->SetOnKeyDown([this](TObject* s, WORD& key, TShiftState) {
+    if (key != VK_BACK) return;
+    key = 0;
+    UpClicked(s);
+  });
   place(FFileList, "FileList", 8, 36, ListWidth, 184);
 
   FFileNameEdit = new TEdit(this);
