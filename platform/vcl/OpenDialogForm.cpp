@@ -2,6 +2,7 @@
 // with folder and file glyphs, the name and type rows, the buttons and the picture preview.
 #include "platform/vcl/OpenDialogForm.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/vcl/Buttons.h"
