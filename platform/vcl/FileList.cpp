@@ -56,11 +56,20 @@ bool Match(const String& Name, const String& Mask) {
   return m == Mask.size();
 }
 
-bool LessNoCase(const TFolderEntry& a, const TFolderEntry& b) {
-  auto la = a.Name, lb = b.Name;
-  std::transform(la.begin(), la.end(), la.begin(), Lower);
-  std::transform(lb.begin(), lb.end(), lb.begin(), Lower);
-  return la != lb ? la < lb : a.Name < b.Name;
+String LowerCase(String S) {
+  std::transform(S.begin(), S.end(), S.begin(), Lower);
+  return S;
+}
+
+// Sorts by name with letter case ignored (ties by the exact name), the keys made once.
+void SortNoCase(std::vector<TFolderEntry>& Entries) {
+  std::vector<std::pair<String, TFolderEntry>> keyed;
+  keyed.reserve(Entries.size());
+  for (TFolderEntry& e : Entries) keyed.emplace_back(LowerCase(e.Name), std::move(e));
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second.Name < b.second.Name;
+  });
+  for (size_t i = 0; i < keyed.size(); ++i) Entries[i] = std::move(keyed[i].second);
 }
 
 }  // namespace
@@ -105,8 +114,8 @@ std::vector<TFolderEntry> ListFolder(const String& Folder, const std::vector<Str
       files.push_back({name, false});
   }
   if (error) throw EInOutError(Format("Cannot open folder %s: %s", Folder.c_str(), error.message().c_str()));
-  std::sort(folders.begin(), folders.end(), LessNoCase);
-  std::sort(files.begin(), files.end(), LessNoCase);
+  SortNoCase(folders);
+  SortNoCase(files);
   folders.insert(folders.end(), files.begin(), files.end());
   return folders;
 }
