@@ -331,6 +331,7 @@ class TWinControl : public TControl {
   virtual void WMPaint(TMessage& Message);
   virtual void WMEraseBkgnd(TMessage& Message);
   virtual void WMNCCalcSize(TMessage& Message);
+  virtual void WMNCPaint(TMessage& Message);
   virtual void WMWindowPosChanged(TMessage& Message);
   virtual void WMSize(TMessage& Message);
   virtual void WMSetFocus(TMessage& Message);

@@ -13,6 +13,7 @@ void TWinControl::Dispatch(TMessage& Message) {
     case WM_PAINT: WMPaint(Message); break;
     case WM_ERASEBKGND: WMEraseBkgnd(Message); break;
     case WM_NCCALCSIZE: WMNCCalcSize(Message); break;
+    case WM_NCPAINT: WMNCPaint(Message); break;
     case WM_WINDOWPOSCHANGED: WMWindowPosChanged(Message); break;
     case WM_SIZE: WMSize(Message); break;
     case WM_SETFOCUS: WMSetFocus(Message); break;
