@@ -42,6 +42,9 @@ class TApplication : public TComponent {
   void HandleException(TObject* Sender);
   // Writes the message to standard error until there is a window system to show a dialog.
   void ShowException(Exception& E);
+  // A message box over the active form (the MB_ flags of Dialogs.h; 0 is MB_OK); returns the
+  // pressed button's ID. Defined with the message box in MessageBox.cpp.
+  int MessageBox(const String& Text, const String& Caption, UINT Flags = 0);
 
   HWND Handle() const { return FHandle; }
   const String& Title() const { return FTitle; }
