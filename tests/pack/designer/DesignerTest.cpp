@@ -12,6 +12,7 @@
 #include "pack/image/QelFxBitmap.h"
 #include "pack/image/QelFxPixels.h"
 #include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/UtilityWindows.h"
