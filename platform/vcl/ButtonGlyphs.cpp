@@ -18,6 +18,7 @@ void TButtonGlyph::SetGlyph(TBitmap* Value) {
 }
 
 void TButtonGlyph::GlyphChanged() {
+  FDisabledInk.clear();
   // A strip of square cells tells how many it holds.
   int w = FGlyph->Width(), h = FGlyph->Height();
   if (h > 0 && w % h == 0 && w / h >= 1 && w / h <= 4) FNumGlyphs = w / h;
@@ -28,6 +29,7 @@ void TButtonGlyph::SetNumGlyphs(int Value) {
   Value = std::clamp(Value, 1, 4);
   if (Value == FNumGlyphs) return;
   FNumGlyphs = Value;
+  FDisabledInk.clear();
   if (OnChange) OnChange(nullptr);
 }
 
@@ -44,14 +46,21 @@ void TButtonGlyph::DrawCell(TCanvas* Canvas, TPoint At, TButtonState State) {
   int index = static_cast<int>(State);
   if (State == bsDisabled && FNumGlyphs < 2) {
     // Embossed from the up cell: its darker pixels in highlight, one down-right, then shadow.
-    for (TColor color : {clBtnHighlight, clBtnShadow}) {
-      int shift = color == clBtnHighlight ? 1 : 0;
+    if (FDisabledInk.empty()) {
+      FDisabledInk.resize(static_cast<size_t>(cell.cx) * static_cast<size_t>(cell.cy));
       for (int y = 0; y < cell.cy; ++y)
         for (int x = 0; x < cell.cx; ++x) {
           COLORREF c = ColorToRGB(source->Pixels(x, y));
           int light = (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
-          if (c != key && light < 192) Canvas->SetPixels(At.X + x + shift, At.Y + y + shift, color);
+          FDisabledInk[static_cast<size_t>(y * cell.cx + x)] = c != key && light < 192;
         }
+    }
+    for (TColor color : {clBtnHighlight, clBtnShadow}) {
+      int shift = color == clBtnHighlight ? 1 : 0;
+      for (int y = 0; y < cell.cy; ++y)
+        for (int x = 0; x < cell.cx; ++x)
+          if (FDisabledInk[static_cast<size_t>(y * cell.cx + x)])
+            Canvas->SetPixels(At.X + x + shift, At.Y + y + shift, color);
     }
     return;
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/StdCtrls.h"
@@ -40,6 +41,8 @@ class TButtonGlyph {
   void GlyphChanged();
   std::unique_ptr<TBitmap> FGlyph;
   int FNumGlyphs = 1;
+  // The up cell's ink for the embossed disabled look (row by row), made when first needed.
+  std::vector<bool> FDisabledInk;
 };
 
 // The glyph of a stock kind, drawn by our own code (18 x 18, one cell); null for bkCustom.
@@ -106,7 +109,7 @@ class TSpeedButton : public TGraphicControl {
   void SetDown(bool Value);
   bool AllowAllUp() const { return FAllowAllUp; }
   void SetAllowAllUp(bool Value);
-  // A flat button shows no frame while it is up.
+  // A flat button shows no frame while it is up, but a thin raised one while the mouse is over it.
   bool Flat() const { return FFlat; }
   void SetFlat(bool Value);
   TButtonLayout Layout() const { return FLayout; }
@@ -119,6 +122,7 @@ class TSpeedButton : public TGraphicControl {
   void SetTransparent(bool Value);
 
   void Click() override { inherited::Click(); }
+  void Dispatch(TMessage& Message) override;
 
  protected:
   void Paint() override;
@@ -140,6 +144,7 @@ class TSpeedButton : public TGraphicControl {
   bool FAllowAllUp = false;
   bool FFlat = false;
   bool FDragging = false;
+  bool FMouseInControl = false;
   bool FTransparent = true;
   TButtonLayout FLayout = blGlyphLeft;
   int FMargin = -1;

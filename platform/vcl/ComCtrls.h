@@ -23,7 +23,8 @@ class TCustomTabControl : public TCustomControl {
   TRect DisplayRect();
   // The tab under a client point, or -1.
   int IndexOfTabAt(int X, int Y);
-  // Where tab Index sits when not selected (the selected tab grows around it).
+  // Where tab Index sits when not selected (the selected tab grows around it); left of the
+  // control when the row is scrolled past it.
   TRect TabRect(int Index);
   TCustomImageList* Images() const { return FImages; }
   void SetImages(TCustomImageList* Value);
@@ -58,18 +59,42 @@ class TCustomTabControl : public TCustomControl {
   void CMFontChanged(TMessage& Message) override;
 
  private:
-  // The unselected rectangles of all tabs and the height of the tab row.
+  // The unselected rectangles of all tabs (those scrolled off to the left lie left of the
+  // control), the height of the tab row, and the scroll arrows shown when the tabs do not
+  // fit: tabs show left of ArrowsLeft only.
   struct TLayout {
     std::vector<TRect> Tabs;
     int RowHeight = 0;
+    bool Arrows = false;
+    int ArrowsLeft = 0;
+    TRect LeftArrow, RightArrow;
+    // Whether tab Index lies wholly in view.
+    bool Shows(size_t Index) const;
+    // Whether the row can scroll further to the right.
+    bool CanScrollRight() const { return Arrows && !Tabs.empty() && Tabs.back().Right > ArrowsLeft; }
   };
   TLayout Layout();
+  // Shows the arrows at the right end of the tab row when the tabs do not fit, and moves the
+  // tabs left by those scrolled out of view.
+  void PlaceArrows(TLayout& Layout);
+  // Scrolls the tab row by Delta tabs within its reach.
+  void ScrollTabs(int Delta);
+  // Scrolls the tab row until tab Index shows.
+  void ScrollToTab(int Index);
+  // A press on a scroll arrow: true when it was on one.
+  bool ArrowClicked(const TLayout& Layout, int X, int Y);
+  void PaintArrows(TCanvas* Canvas, const TLayout& Layout);
   void TabsChanged();
   void PaintTab(TCanvas* Canvas, int Index, TRect R, bool Selected);
+  // Space between a tab's outline and its content, and between an image and the caption.
+  static constexpr int TabPadding = 6, ImageGap = 3;
+  // How far the selected tab grows left, right and up beyond its place.
+  static constexpr int SelectedGrowth = 2;
   void PaintFrame(TCanvas* Canvas, const TRect& R);
 
   std::unique_ptr<TStringList> FTabs;
   int FTabIndex = -1;
+  int FFirstTab = 0;  // the first tab in view when the row is scrolled
   TCustomImageList* FImages = nullptr;
   TNotifyEvent FOnChange;
   TTabChangingEvent FOnChanging;

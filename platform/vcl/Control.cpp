@@ -8,6 +8,7 @@
 
 namespace {
 const TEnumNames AlignNames = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+const TEnumNames AnchorNames = {"akLeft", "akTop", "akRight", "akBottom"};
 }  // namespace
 
 SK_PUBLISH(TControl) {
@@ -16,6 +17,7 @@ SK_PUBLISH(TControl) {
   p.Int("Width", &T::Width, &T::SetWidth);
   p.Int("Height", &T::Height, &T::SetHeight);
   p.Enum("Align", &T::Align, &T::SetAlign, AlignNames, alNone);
+  p.Set("Anchors", &T::Anchors, &T::SetAnchors, AnchorNames, TAnchors{akLeft, akTop});
   p.String("Caption", &T::Caption, &T::SetCaption, "");
   p.Int("Color", &T::Color, &T::SetColor).Idents(ColorIdentMap()).Stored(&T::IsColorStored);
   p.Object("Font", &T::Font).Stored(&T::IsFontStored);
@@ -51,9 +53,11 @@ bool TControl::IsFontStored() const { return !FParentFont; }
 
 void TControl::SetParent(TWinControl* AParent) {
   if (FParent == AParent) return;
-  if (AParent == this) throw EInvalidOperation("A control cannot have itself as its parent");
-  if (FParent) FParent->RemoveControl(this);
-  if (AParent) AParent->InsertControl(this);
+  // Inserting checks the move first and takes the control from its old parent.
+  if (AParent)
+    AParent->InsertControl(this);
+  else
+    FParent->RemoveControl(this);
 }
 
 TComponent* TControl::GetParentComponent() const { return FParent; }
@@ -71,6 +75,7 @@ void TControl::Loaded() {
   if (FParent) {
     if (FParentColor) Perform(CM_PARENTCOLORCHANGED);
     if (FParentFont) Perform(CM_PARENTFONTCHANGED);
+    UpdateAnchorRules();
     RequestAlign();
   }
 }
@@ -87,6 +92,12 @@ void TControl::SetAlign(TAlign Value) {
   if (FAlign == Value) return;
   FAlign = Value;
   RequestAlign();
+}
+
+void TControl::SetAnchors(TAnchors Value) {
+  if (FAnchors == Value) return;
+  FAnchors = Value;
+  UpdateAnchorRules();
 }
 
 void TControl::Show() { SetVisible(true); }

@@ -1,5 +1,6 @@
 // Alignment: aligned children take the edges of the parent's client rectangle in the order
 // top, bottom, left, right, client; controls of one kind keep their order by position.
+// Anchored children keep their distances to the edges they are anchored to.
 #include <algorithm>
 
 #include "platform/vcl/Controls.h"
@@ -10,7 +11,8 @@ void TWinControl::Realign() {
     return;
   }
   FControlState.Exclude(csAlignmentNeeded);
-  bool any = std::any_of(FControls.begin(), FControls.end(), [](TControl* c) { return c->Align() != alNone; });
+  bool any = std::any_of(FControls.begin(), FControls.end(),
+                         [](TControl* c) { return c->Align() != alNone || c->IsAnchored(); });
   ++FAlignLevel;
   try {
     // AlignControls runs also without aligned children: a scrolling control measures its
@@ -46,6 +48,19 @@ int StackKey(TControl* c, TAlign align) {
 }  // namespace
 
 void TWinControl::AlignControls(TControl*, TRect& Rect) {
+  // Anchored controls measure from the whole client area, before the aligned ones take it.
+  TSize client{Rect.Width(), Rect.Height()};
+  for (TControl* c : FControls) {
+    if (!c->IsAnchored() || c->ComponentState().Contains(csLoading)) continue;  // no rules yet
+    c->FAnchoring = true;
+    try {
+      c->SetBoundsRect(c->AnchoredBounds(client));
+    } catch (...) {
+      c->FAnchoring = false;
+      throw;
+    }
+    c->FAnchoring = false;
+  }
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
     std::vector<TControl*> list;
     for (TControl* c : FControls)

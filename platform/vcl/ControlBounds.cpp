@@ -21,6 +21,39 @@ void TControl::UpdateBoundsRect(const TRect& R) {
   FTop = R.Top;
   FWidth = R.Width();
   FHeight = R.Height();
+  if (!FAnchoring) UpdateAnchorRules();
+}
+
+void TControl::UpdateAnchorRules() {
+  if (!FParent || ComponentState().Contains(csLoading)) return;
+  FAnchorBounds = BoundsRect();
+  TRect client;
+  FParent->AdjustClientRect(client);
+  FAnchorParentSize = {client.Width(), client.Height()};
+}
+
+namespace {
+// One direction: the near and far edge of the control after the parent grew by delta.
+void Anchor(int& nearEdge, int& farEdge, int delta, bool nearAnchor, bool farAnchor) {
+  if (nearAnchor && farAnchor) {
+    farEdge += delta;
+  } else if (farAnchor) {
+    nearEdge += delta;
+    farEdge += delta;
+  } else if (!nearAnchor) {
+    nearEdge += delta / 2;
+    farEdge += delta / 2;
+  }
+}
+}  // namespace
+
+TRect TControl::AnchoredBounds(TSize ParentClient) const {
+  TRect r = FAnchorBounds;
+  Anchor(r.Left, r.Right, ParentClient.cx - FAnchorParentSize.cx, FAnchors.Contains(akLeft), FAnchors.Contains(akRight));
+  Anchor(r.Top, r.Bottom, ParentClient.cy - FAnchorParentSize.cy, FAnchors.Contains(akTop), FAnchors.Contains(akBottom));
+  if (r.Right < r.Left) r.Right = r.Left;
+  if (r.Bottom < r.Top) r.Bottom = r.Top;
+  return r;
 }
 
 void TControl::BoundsChanged(bool SizeChanged) {

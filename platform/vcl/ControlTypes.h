@@ -9,6 +9,10 @@
 #include "platform/user/Windows.h"
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+// The parent's edges an unaligned control keeps its distance to when the parent is resized;
+// with neither edge of a direction it keeps its place relative to the parent's centre.
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
 
 enum TControlStyleFlag {
   csAcceptsControls,  // may be the parent of other controls (in a form file too)

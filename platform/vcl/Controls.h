@@ -49,6 +49,8 @@ class TControl : public TComponent {
 
   TAlign Align() const { return FAlign; }
   void SetAlign(TAlign Value);
+  TAnchors Anchors() const { return FAnchors; }
+  void SetAnchors(TAnchors Value);
 
   bool Visible() const { return FVisible; }
   virtual void SetVisible(bool Value);
@@ -135,6 +137,11 @@ class TControl : public TComponent {
   virtual void Resize();
   // Tells the parent that this control's place in the alignment changed.
   void RequestAlign();
+  // Remembers the bounds and the parent's client size that anchoring measures from.
+  void UpdateAnchorRules();
+  // The bounds that the anchors give inside a parent client area of that size.
+  TRect AnchoredBounds(TSize ParentClient) const;
+  bool IsAnchored() const { return FAlign == alNone && FAnchors != TAnchors{akLeft, akTop}; }
   // Sets the fields; Left/Top/Width/Height of the window follow elsewhere.
   void UpdateBoundsRect(const TRect& R);
   // Called when the size changed (from SetBounds or the window): realigns and raises Resize.
@@ -177,6 +184,10 @@ class TControl : public TComponent {
   bool IsFontStored() const;
 
   TAlign FAlign = alNone;
+  TAnchors FAnchors{akLeft, akTop};
+  TRect FAnchorBounds;
+  TSize FAnchorParentSize;
+  bool FAnchoring = false;  // bounds being set by the anchors: the rules stay
   bool FEnabled = true;
   bool FParentColor = true;
   bool FParentFont = true;
@@ -219,6 +230,8 @@ class TWinControl : public TControl {
   int ControlCount() const { return static_cast<int>(FControls.size()); }
   // Raises EListError for an index out of range.
   TControl* Controls(int Index) const;
+  // Takes AControl from its parent; raises EInvalidOperation when AControl is this control or
+  // one of its parents, and then nothing changes.
   void InsertControl(TControl* AControl);
   void RemoveControl(TControl* AControl);
   bool ContainsControl(TControl* Control) const;
@@ -318,6 +331,7 @@ class TWinControl : public TControl {
   virtual void WMPaint(TMessage& Message);
   virtual void WMEraseBkgnd(TMessage& Message);
   virtual void WMNCCalcSize(TMessage& Message);
+  virtual void WMNCPaint(TMessage& Message);
   virtual void WMWindowPosChanged(TMessage& Message);
   virtual void WMSize(TMessage& Message);
   virtual void WMSetFocus(TMessage& Message);

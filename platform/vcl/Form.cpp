@@ -1,9 +1,12 @@
 // TCustomForm and TForm: construction from the registered form text, published properties,
 // the window styles of the border style and icons, destruction and painting.
+#include <algorithm>
+
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormResources.h"
 #include "platform/base/Publisher.h"
+#include "platform/user/NonClient.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 
@@ -120,7 +123,6 @@ void TCustomForm::SetClientWidth(int Value) {
     FClientWidthRead = Value;
     return;
   }
-  HandleNeeded();  // the window knows the frame around the client area
   inherited::SetClientWidth(Value);
 }
 
@@ -129,7 +131,6 @@ void TCustomForm::SetClientHeight(int Value) {
     FClientHeightRead = Value;
     return;
   }
-  HandleNeeded();
   inherited::SetClientHeight(Value);
 }
 
@@ -140,31 +141,46 @@ void TCustomForm::GetChildren(TGetChildProc Proc, TComponent* Root) {
     if (!Components(i)->HasParent()) Proc(Components(i));
 }
 
+void TCustomForm::FrameStyles(DWORD& Style, DWORD& ExStyle) const {
+  bool tool = FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin;
+  switch (FBorderStyle) {
+    case bsNone: Style |= WS_POPUP; break;
+    case bsSingle:
+    case bsToolWindow: Style |= WS_CAPTION | WS_BORDER; break;
+    case bsSizeable:
+    case bsSizeToolWin: Style |= WS_CAPTION | WS_THICKFRAME; break;
+    case bsDialog:
+      Style |= WS_POPUP | WS_CAPTION;
+      ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+      break;
+  }
+  if (tool) ExStyle |= WS_EX_TOOLWINDOW;
+  if (FBorderStyle != bsNone && FBorderIcons.Contains(biSystemMenu)) Style |= WS_SYSMENU;
+  if (FBorderStyle != bsNone && FBorderStyle != bsDialog && !tool) {
+    if (FBorderIcons.Contains(biMinimize)) Style |= WS_MINIMIZEBOX;
+    if (FBorderIcons.Contains(biMaximize)) Style |= WS_MAXIMIZEBOX;
+  }
+  if (FFormStyle == fsStayOnTop) ExStyle |= WS_EX_TOPMOST;
+}
+
 void TCustomForm::CreateParams(TCreateParams& Params) {
   inherited::CreateParams(Params);
   if (FParent) return;  // a form placed inside another control is a plain child window
   Params.Style &= ~(WS_CHILD | WS_GROUP | WS_TABSTOP);
   Params.Style |= WS_CLIPCHILDREN;
   Params.WndParent = HWND();
-  bool tool = FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin;
-  switch (FBorderStyle) {
-    case bsNone: Params.Style |= WS_POPUP; break;
-    case bsSingle:
-    case bsToolWindow: Params.Style |= WS_CAPTION | WS_BORDER; break;
-    case bsSizeable:
-    case bsSizeToolWin: Params.Style |= WS_CAPTION | WS_THICKFRAME; break;
-    case bsDialog:
-      Params.Style |= WS_POPUP | WS_CAPTION;
-      Params.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
-      break;
-  }
-  if (tool) Params.ExStyle |= WS_EX_TOOLWINDOW;
-  if (FBorderStyle != bsNone && FBorderIcons.Contains(biSystemMenu)) Params.Style |= WS_SYSMENU;
-  if (FBorderStyle != bsNone && FBorderStyle != bsDialog && !tool) {
-    if (FBorderIcons.Contains(biMinimize)) Params.Style |= WS_MINIMIZEBOX;
-    if (FBorderIcons.Contains(biMaximize)) Params.Style |= WS_MAXIMIZEBOX;
-  }
-  if (FFormStyle == fsStayOnTop) Params.ExStyle |= WS_EX_TOPMOST;
+  FrameStyles(Params.Style, Params.ExStyle);
+}
+
+TRect TCustomForm::ClientRect() {
+  if (FHandle || FParent) return inherited::ClientRect();
+  // Before the window exists: inside the frame its styles will give it.
+  DWORD style = 0, exStyle = 0;
+  FrameStyles(style, exStyle);
+  RECT frame = Rect(0, 0, 0, 0);
+  AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+  int w = FWidth - frame.Width() - 2 * BorderWidth(), h = FHeight - frame.Height() - 2 * BorderWidth();
+  return Rect(0, 0, std::max(w, 0), std::max(h, 0));
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {

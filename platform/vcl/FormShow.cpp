@@ -118,8 +118,8 @@ TModalResult TCustomForm::ShowModal() {
     FModalResult = mrNone;
     do {
       Application->HandleMessage();
-      if (Application->Terminated()) {
-        FModalResult = mrCancel;
+      if (Application->Terminated() || !FVisible) {
+        FModalResult = mrCancel;  // the program ends, or the form was hidden some other way
       } else if (FModalResult != mrNone) {
         // The form may still refuse, or choose what happens to it.
         TCloseAction action = CloseQuery() ? caHide : caNone;
@@ -140,7 +140,15 @@ TModalResult TCustomForm::ShowModal() {
 void TCustomForm::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case WM_CLOSE: Close(); break;
-    case CM_RELEASE: delete this; break;
+    case CM_RELEASE:
+      if (FFormState.Contains(fsModal)) {
+        // Freed once its modal loop, which still uses it, has ended.
+        if (FModalResult == mrNone) FModalResult = mrCancel;
+        PostMessage(FHandle, CM_RELEASE, 0, 0);
+        break;
+      }
+      delete this;
+      break;
     case WM_ACTIVATE:
       if (LOWORD(Message.WParam) == 0) {
         if (Screen && Screen->FActiveForm == this) {

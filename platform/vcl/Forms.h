@@ -52,7 +52,9 @@ class TCustomForm : public TWinControl {
   void SetIcon(TIcon* Value) { FIcon->Assign(Value); }
   TFormState FormState() const { return FFormState; }
 
-  // The form's Width/Height follow from these once the window knows its frame.
+  // Inside the frame of the border style, also before the window exists.
+  TRect ClientRect() override;
+  // While reading a form text, applied once the reading is done.
   void SetClientWidth(int Value) override;
   void SetClientHeight(int Value) override;
 
@@ -135,6 +137,8 @@ class TCustomForm : public TWinControl {
   void CMDialogKey(TMessage& Message) override;
 
  private:
+  // The window styles of the border style and icons, added to Style and ExStyle.
+  void FrameStyles(DWORD& Style, DWORD& ExStyle) const;
   // Puts the form where Position says, before it is shown.
   void PlaceForm();
   // The action of a close: hides, frees or minimizes.

@@ -2,6 +2,7 @@
 // see-through pixels, drawn onto canvases normally or greyed (embossed) for disabled items.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 

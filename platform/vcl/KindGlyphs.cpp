@@ -25,8 +25,8 @@ void Lines(TCanvas* c, TColor color, int width, const std::vector<TPoint>& point
   c->Polyline(points);
 }
 
-void Check(TCanvas* c, int dx, TColor color) {
-  Lines(c, color, 3, {{2 + dx, 9}, {6 + dx, 13}, {14 + dx, 4}});
+void Check(TCanvas* c, int dx, int width, TColor color) {
+  Lines(c, color, width, {{2 + dx, 9}, {6 + dx, 13}, {14 + dx, 4}});
 }
 
 void Cross(TCanvas* c, TColor color) {
@@ -45,10 +45,11 @@ void Disc(TCanvas* c, TColor fill, TColor edge) {
 void DrawKind(TCanvas* c, TBitBtnKind kind) {
   switch (kind) {
     case bkOK:
-    case bkYes: Check(c, 0, clGreen); break;
+    case bkYes: Check(c, 0, 3, clGreen); break;
     case bkAll:
-      Check(c, -1, clGreen);
-      Check(c, 3, clGreen);
+      // Two thin marks side by side.
+      Check(c, -2, 2, clGreen);
+      Check(c, 3, 2, clGreen);
       break;
     case bkCancel: Cross(c, clRed); break;
     case bkNo:
@@ -101,11 +102,15 @@ void DrawKind(TCanvas* c, TBitBtnKind kind) {
 
 }  // namespace
 
-String KindCaption(TBitBtnKind Kind) { return Kinds[Kind].Caption; }
-TModalResult KindModalResult(TBitBtnKind Kind) { return Kinds[Kind].Result; }
+namespace {
+const TKindInfo& InfoOf(TBitBtnKind Kind) { return Kinds[Kind >= bkCustom && Kind <= bkAll ? Kind : bkCustom]; }
+}  // namespace
+
+String KindCaption(TBitBtnKind Kind) { return InfoOf(Kind).Caption; }
+TModalResult KindModalResult(TBitBtnKind Kind) { return InfoOf(Kind).Result; }
 
 std::unique_ptr<TBitmap> CreateKindGlyph(TBitBtnKind Kind) {
-  if (Kind == bkCustom) return nullptr;
+  if (Kind <= bkCustom || Kind > bkAll) return nullptr;
   auto bmp = std::make_unique<TBitmap>(GlyphSize, GlyphSize, pf24bit);
   TCanvas* c = bmp->Canvas();
   c->Brush()->SetColor(KeyColor);

@@ -46,6 +46,7 @@ void TCustomRadioGroup::SetItemIndex(int Value) {
   if (FItemIndex >= 0) FButtons[static_cast<size_t>(FItemIndex)]->SetChecked(false);
   FItemIndex = Value;
   if (Value >= 0) FButtons[static_cast<size_t>(Value)]->SetChecked(true);
+  KeepReachable();
   FUpdating = false;
   Click();
 }
@@ -86,6 +87,7 @@ void TCustomRadioGroup::UpdateButtons() {
     FButtons[static_cast<size_t>(i)]->SetCaption(FItems->Get(i));
     FButtons[static_cast<size_t>(i)]->SetChecked(i == FItemIndex);
   }
+  KeepReachable();
   FUpdating = false;
   ArrangeButtons();
 }
@@ -106,6 +108,12 @@ void TCustomRadioGroup::ArrangeButtons() {
   }
 }
 
+void TCustomRadioGroup::KeepReachable() {
+  // Tab reaches the checked button, or the first one while no line is checked.
+  for (TRadioButton* b : FButtons) b->SetTabStop(b->Checked());
+  if (FItemIndex < 0 && !FButtons.empty()) FButtons.front()->SetTabStop(true);
+}
+
 void TCustomRadioGroup::ButtonClicked(TObject* Sender) {
   if (FUpdating) return;
   auto it = std::find(FButtons.begin(), FButtons.end(), Sender);
@@ -113,6 +121,7 @@ void TCustomRadioGroup::ButtonClicked(TObject* Sender) {
   int index = static_cast<int>(it - FButtons.begin());
   if (index == FItemIndex) return;
   FItemIndex = index;
+  KeepReachable();
   Click();
 }
 

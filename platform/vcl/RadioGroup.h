@@ -42,6 +42,7 @@ class TCustomRadioGroup : public TCustomGroupBox {
   // Makes as many buttons as lines, with the lines' captions, and checks ItemIndex's.
   void UpdateButtons();
   void ArrangeButtons();
+  void KeepReachable();
   void ButtonClicked(TObject* Sender);
 
   std::unique_ptr<TStringList> FItems;

@@ -129,6 +129,14 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
   Click();
 }
 
+void TSpeedButton::Dispatch(TMessage& Message) {
+  if (Message.Msg == CM_MOUSEENTER || Message.Msg == CM_MOUSELEAVE) {
+    FMouseInControl = Message.Msg == CM_MOUSEENTER;
+    if (FFlat && Enabled()) Invalidate();
+  }
+  inherited::Dispatch(Message);
+}
+
 void TSpeedButton::Paint() {
   TCanvas* canvas = Canvas();
   const TRect bounds = ClientRect();
@@ -147,6 +155,8 @@ void TSpeedButton::Paint() {
     DrawFrameControl(canvas->Handle(), &face, DFC_BUTTON, flags);
   } else if (down) {
     DrawEdge(canvas->Handle(), &face, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+  } else if (FMouseInControl && Enabled()) {
+    DrawEdge(canvas->Handle(), &face, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
   }
   TRect inside = bounds;
   InflateRect(inside, -1, -1);

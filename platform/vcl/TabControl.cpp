@@ -9,15 +9,6 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ImgList.h"
 
-namespace {
-
-// Space between a tab's outline and its content, and between an image and the caption.
-constexpr int TabPadding = 6, ImageGap = 3;
-// How far the selected tab grows left, right and up beyond its place.
-constexpr int SelectedGrowth = 2;
-
-}  // namespace
-
 SK_CLASS_IMPL(TCustomTabControl)
 
 SK_PUBLISH(TTabControl) {
@@ -76,6 +67,7 @@ void TCustomTabControl::Change() {
 void TCustomTabControl::SelectTab(int Index) {
   if (Index < 0 || Index >= FTabs->Count() || Index == FTabIndex || !CanChange()) return;
   SetTabIndex(Index);
+  ScrollToTab(Index);
   Change();
 }
 
@@ -114,6 +106,7 @@ TCustomTabControl::TLayout TCustomTabControl::Layout() {
     layout.Tabs.push_back(Rect(x, SelectedGrowth, x + w, SelectedGrowth + layout.RowHeight));
     x += w;
   }
+  PlaceArrows(layout);
   return layout;
 }
 
@@ -125,14 +118,15 @@ TRect TCustomTabControl::TabRect(int Index) {
 
 int TCustomTabControl::IndexOfTabAt(int X, int Y) {
   TLayout layout = Layout();
-  // The selected tab lies over its neighbours' edges.
+  // Not under the scroll arrows; the selected tab lies over its neighbours' edges.
+  int limit = layout.Arrows ? layout.ArrowsLeft : Width();
+  if (X < 0 || X >= limit) return -1;
   if (FTabIndex >= 0 && FTabIndex < static_cast<int>(layout.Tabs.size())) {
     TRect r = layout.Tabs[static_cast<size_t>(FTabIndex)];
-    r = Rect(r.Left - SelectedGrowth, 0, r.Right + SelectedGrowth, r.Bottom);
-    if (r.Contains({X, Y})) return FTabIndex;
+    if (Rect(r.Left - SelectedGrowth, 0, r.Right + SelectedGrowth, r.Bottom).Contains({X, Y})) return FTabIndex;
   }
   for (size_t i = 0; i < layout.Tabs.size(); ++i)
-    if (layout.Tabs[i].Contains({X, Y}) && X < Width()) return static_cast<int>(i);
+    if (layout.Tabs[i].Contains({X, Y})) return static_cast<int>(i);
   return -1;
 }
 
@@ -146,7 +140,7 @@ TRect TCustomTabControl::DisplayRect() {
 void TCustomTabControl::AdjustClientRect(TRect& Rect) { Rect = DisplayRect(); }
 
 void TCustomTabControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft) {
+  if (Button == mbLeft && !ArrowClicked(Layout(), X, Y)) {
     int index = IndexOfTabAt(X, Y);
     if (index >= 0) {
       if (CanFocus() && TabStop()) SetFocus();

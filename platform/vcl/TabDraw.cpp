@@ -1,6 +1,7 @@
 // The classic look of the tab controls: the raised frame of the page, the raised tabs with
 // cut corners, the selected tab grown by two pixels and open towards the page, captions with
-// their accelerators, images, the greyed look when disabled and the focus rectangle.
+// their accelerators, images, the greyed look when disabled, the focus rectangle and the
+// scroll arrows of a row too wide for the control.
 #include "platform/gdi/Gdi.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ImgList.h"
@@ -38,15 +39,15 @@ void TCustomTabControl::PaintTab(TCanvas* Canvas, int Index, TRect R, bool Selec
 
   // The content, raised with the selected tab.
   TRect content = Rect(l, Selected ? t : t + 1, r, Selected ? b - 2 : b);
-  int x = l + 6 + (Selected ? 2 : 0);
+  int x = l + TabPadding + (Selected ? SelectedGrowth : 0);
   if (FImages && GetImageIndex(Index) >= 0) {
     int y = content.Top + (content.Height() - FImages->Height()) / 2;
     FImages->Draw(Canvas, x, y, GetImageIndex(Index), Enabled());
-    content.Left = x + FImages->Width() + 3;
+    content.Left = x + FImages->Width() + ImageGap;
   } else {
     content.Left = x;
   }
-  content.Right = r - (Selected ? 8 : 6);
+  content.Right = r - TabPadding - (Selected ? SelectedGrowth : 0);
   Canvas->SetFont(Font());
   Canvas->Brush()->SetStyle(bsClear);
   TTextFormat format = {tfSingleLine, tfVerticalCenter, tfLeft};
@@ -81,11 +82,18 @@ void TCustomTabControl::Paint() {
   Fill(canvas, Color(), Rect(client.Left, client.Top, client.Right, frameTop));
   Fill(canvas, clBtnFace, Rect(client.Left, frameTop, client.Right, client.Bottom));
   PaintFrame(canvas, Rect(client.Left, frameTop, client.Right, client.Bottom));
+  // Tabs scrolled out of view are cut off at the arrows.
+  HDC dc = canvas->Handle();
+  int saved = SaveDC(dc);
+  if (layout.Arrows) IntersectClipRect(dc, 0, 0, layout.ArrowsLeft, frameTop + 1);
   for (int i = 0; i < static_cast<int>(layout.Tabs.size()); ++i)
     if (i != TabIndex()) PaintTab(canvas, i, layout.Tabs[static_cast<size_t>(i)], false);
   if (TabIndex() >= 0 && TabIndex() < static_cast<int>(layout.Tabs.size())) {
     // Grown on three sides and one row into the frame, whose top line it covers.
     TRect r = layout.Tabs[static_cast<size_t>(TabIndex())];
-    PaintTab(canvas, TabIndex(), Rect(r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom + 1), true);
+    int g = SelectedGrowth;
+    PaintTab(canvas, TabIndex(), Rect(r.Left - g, r.Top - g, r.Right + g, r.Bottom + 1), true);
   }
+  RestoreDC(dc, saved);
+  PaintArrows(canvas, layout);
 }

@@ -52,8 +52,10 @@ bool TWinControl::ContainsControl(TControl* Control) const {
 
 void TWinControl::InsertControl(TControl* AControl) {
   if (!AControl || AControl->FParent == this) return;
+  if (AControl == this) throw EInvalidOperation("A control cannot have itself as its parent");
   if (auto* win = dynamic_cast<TWinControl*>(AControl); win && win->ContainsControl(this))
     throw EInvalidOperation("A control cannot have one of its own children as its parent");
+  if (AControl->FParent) AControl->FParent->RemoveControl(AControl);
   AControl->FParent = this;
   FControls.push_back(AControl);
   auto* win = dynamic_cast<TWinControl*>(AControl);
@@ -61,6 +63,7 @@ void TWinControl::InsertControl(TControl* AControl) {
   if (!AControl->ComponentState().Contains(csReading)) {
     AControl->Perform(CM_PARENTCOLORCHANGED);
     AControl->Perform(CM_PARENTFONTCHANGED);
+    AControl->UpdateAnchorRules();
   }
   if (win && HandleAllocated() && !ComponentState().Contains(csDestroying)) win->HandleNeeded();
   AControl->Invalidate();

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/base/Exceptions.h"
+#include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Controls.h"
@@ -150,8 +151,12 @@ void TWinControl::DestroyHandle() {
 
 void TWinControl::RecreateWnd() {
   if (!FHandle) return;
+  HWND focus = GetFocus();
+  TWinControl* focused = (focus == FHandle || IsChild(FHandle, focus)) ? FindControl(focus) : nullptr;
   DestroyHandle();
   HandleNeeded();
+  // The keyboard stays with the control that had it.
+  if (focused && focused->CanFocus()) ::SetFocus(focused->Handle());
 }
 
 void TWinControl::WMNCDestroy(TMessage& Message) {

@@ -13,6 +13,7 @@ void TWinControl::Dispatch(TMessage& Message) {
     case WM_PAINT: WMPaint(Message); break;
     case WM_ERASEBKGND: WMEraseBkgnd(Message); break;
     case WM_NCCALCSIZE: WMNCCalcSize(Message); break;
+    case WM_NCPAINT: WMNCPaint(Message); break;
     case WM_WINDOWPOSCHANGED: WMWindowPosChanged(Message); break;
     case WM_SIZE: WMSize(Message); break;
     case WM_SETFOCUS: WMSetFocus(Message); break;
@@ -34,6 +35,12 @@ void TWinControl::Dispatch(TMessage& Message) {
     case CM_ENTER: CMEnter(Message); break;
     case CM_EXIT: CMExit(Message); break;
     case CM_DIALOGKEY: CMDialogKey(Message); break;
+    // Alt+letter: the form offers the character to the captions' accelerators.
+    case WM_SYSCHAR:
+      if (TCustomForm* form = ParentForm(); form && form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam)) break;
+      DefaultHandler(Message);
+      break;
+    case CM_DIALOGCHAR: Broadcast(Message); break;
     default: inherited::Dispatch(Message);
   }
 }

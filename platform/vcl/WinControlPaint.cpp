@@ -1,6 +1,6 @@
-// A windowed control's painting: the background from its brush, WM_PAINT into its own surface
-// or into a device context given in wParam, its graphic children painted at their places,
-// PaintTo, invalidation, and the look changes that repaint it.
+// A windowed control's painting: the background from its brush (in the border width band too),
+// WM_PAINT into its own surface or into a device context given in wParam, its graphic children
+// painted at their places, PaintTo, invalidation, and the look changes that repaint it.
 #include <algorithm>
 
 #include "platform/gdi/Gdi.h"
@@ -92,6 +92,23 @@ void TWinControl::WMEraseBkgnd(TMessage& Message) {
   TBrush* brush = (ParentBackground() && FParent) ? FParent->Brush() : FBrush.get();
   FillRect(dc, &r, brush->Handle());
   Message.Result = 1;
+}
+
+void TWinControl::WMNCPaint(TMessage& Message) {
+  DefaultHandler(Message);
+  if (FBorderWidth <= 0 || !FHandle) return;
+  // The border width band shows the control's background, not the frame's face colour.
+  RECT window;
+  GetWindowRect(FHandle, &window);
+  TPoint origin = ClientOrigin();
+  TRect client = ClientRect();
+  OffsetRect(client, origin.X - window.Left, origin.Y - window.Top);
+  TRect band = client;
+  InflateRect(band, FBorderWidth, FBorderWidth);
+  HDC dc = GetWindowDC(FHandle);
+  ExcludeClipRect(dc, client.Left, client.Top, client.Right, client.Bottom);
+  FillRect(dc, &band, FBrush->Handle());
+  ReleaseDC(FHandle, dc);
 }
 
 void TWinControl::PaintTo(HDC DC, int X, int Y) {

@@ -1,6 +1,6 @@
 // Alignment of children inside their parent's client rectangle: the edges taken in the order
 // top, bottom, left, right, client, hidden controls left out, the border width respected,
-// and the layout following the parent's size.
+// the layout following the parent's size, and anchors.
 #include "ControlFixture.h"
 
 namespace test_controls {
@@ -82,10 +82,14 @@ TEST_F(Align, FollowsTheParentsSizeWithAndWithoutAWindow) {
   TTestPanel* client = new TTestPanel(&form);
   client->SetAlign(alClient);
   client->SetParent(&form);
-  EXPECT_EQ(client->BoundsRect(), Rect(0, 40, 300, 200));
+  // Inside the frame the window will have, before there is a window.
+  TRect before = form.ClientRect();
+  EXPECT_LT(before.Width(), 300);
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 40, before.Right, before.Bottom));
 
   form.Show();
   ASSERT_TRUE(client->HandleAllocated());
+  EXPECT_EQ(form.ClientRect(), before);
   form.SetBounds(10, 10, 250, 120);
   Application->ProcessMessages();
   // The children share the client area inside the frame the window system draws.
@@ -104,6 +108,42 @@ TEST_F(Align, FollowsTheParentsSizeWithAndWithoutAWindow) {
   EXPECT_EQ(client->BoundsRect(), Rect(0, 40, form.ClientWidth(), form.ClientHeight()));
   top->SetVisible(false);
   EXPECT_EQ(client->BoundsRect(), Rect(0, 0, form.ClientWidth(), form.ClientHeight()));
+}
+
+TEST_F(Align, AnchorsKeepTheDistancesToTheirEdges) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 300, 200);
+  TRect client = form.ClientRect();
+  struct TCase {
+    TAnchors Anchors;
+    TRect Expected;  // after the client area grew by 40 x 20
+  };
+  const TCase cases[] = {
+      {{akLeft, akTop}, Bounds(100, 50, 60, 30)},
+      {{akRight, akBottom}, Bounds(140, 70, 60, 30)},
+      {{akLeft, akTop, akRight}, Bounds(100, 50, 100, 30)},
+      {{akLeft, akTop, akRight, akBottom}, Bounds(100, 50, 100, 50)},
+      {{}, Bounds(120, 60, 60, 30)},  // keeps its place to the centre
+  };
+  std::vector<TControl*> controls;
+  for (const TCase& c : cases) {
+    TControl* shape = new TTestShape(&form);
+    shape->SetBounds(100, 50, 60, 30);
+    shape->SetAnchors(c.Anchors);
+    shape->SetParent(&form);
+    controls.push_back(shape);
+  }
+  form.SetClientWidth(client.Width() + 40);
+  form.SetClientHeight(client.Height() + 20);
+  for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(controls[i]->BoundsRect(), cases[i].Expected) << i;
+
+  // Shrinking back gives the first places again; a move by the program is the new rule.
+  form.Show();
+  form.SetBounds(0, 0, 300, 200);
+  for (TControl* c : controls) EXPECT_EQ(c->BoundsRect(), Bounds(100, 50, 60, 30));
+  controls[1]->SetLeft(10);
+  form.SetWidth(310);
+  EXPECT_EQ(controls[1]->BoundsRect(), Bounds(20, 50, 60, 30));
 }
 
 }  // namespace

@@ -302,9 +302,35 @@ TEST_F(SpeedButton, PressedAndLatchedLooks) {
   EXPECT_TRUE(HasColor(*bmp, face, clBtnHighlight));
 }
 
+TEST_F(SpeedButton, FlatShowsItsFrameOnlyUnderTheMouse) {
+  ShowForm();
+  TSpeedButton* s = Form->Speed3;
+  s->SetFlat(true);
+  auto corner = [&] {
+    return ColorToRGB(PaintOf(Form)->Canvas()->Pixels(s->Left(), s->Top()));
+  };
+  EXPECT_EQ(corner(), ColorToRGB(clBtnFace));
+  TPoint over = s->ClientToScreen({5, 5}), away = Form->ClientToScreen({250, 20});
+  Display->MouseMove(over.X, over.Y);
+  Application->ProcessMessages();
+  EXPECT_EQ(corner(), ColorToRGB(clBtnHighlight));
+  Display->MouseMove(away.X, away.Y);
+  Application->ProcessMessages();
+  EXPECT_EQ(corner(), ColorToRGB(clBtnFace));
+}
+
 TEST_F(BitBtn, Screenshot) {
   Form->BitBtn1->SetKind(bkRetry);
   Form->BitBtn1->SetCaption("Basic Editor...");
+  // Every stock kind, for looking at their glyphs.
+  Form->SetClientHeight(185);
+  for (int k = bkOK; k <= bkAll; ++k) {
+    auto* b = new TBitBtn(Form);
+    b->SetParent(Form);
+    b->SetBounds(4 + ((k - 1) % 5) * 59, 115 + ((k - 1) / 5) * 34, 58, 30);
+    b->SetMargin(2);
+    b->SetKind(static_cast<TBitBtnKind>(k));
+  }
   ShowForm();
   std::filesystem::path file = std::filesystem::current_path() / "bitbtn-form.png";
   Display->SaveScreenshot(file.string(), Form->BoundsRect());

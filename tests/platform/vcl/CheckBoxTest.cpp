@@ -74,6 +74,26 @@ TEST_F(CheckBox, BoxSideMarkAndDisabledLook) {
   EXPECT_FALSE(HasDarkPixel(*disabled, Rect(0, 0, 80, 17)));  // embossed caption
 }
 
+TEST_F(CheckBox, FocusRectangleGoesAroundTheCaption) {
+  ShowForm();
+  Form->Button3->SetFocus();
+  Application->ProcessMessages();
+  auto unfocused = Capture(Form->CheckBox1);
+  Form->CheckBox1->SetFocus();
+  Application->ProcessMessages();
+  auto focused = Capture(Form->CheckBox1);
+  TRect changed{1000, 1000, -1, -1};
+  for (int y = 0; y < 17; ++y)
+    for (int x = 0; x < 97; ++x)
+      if (focused->Canvas()->Pixels(x, y) != unfocused->Canvas()->Pixels(x, y))
+        changed = Rect(std::min(changed.Left, x), std::min(changed.Top, y), std::max(changed.Right, x + 1),
+                       std::max(changed.Bottom, y + 1));
+  ASSERT_LT(changed.Left, changed.Right);
+  EXPECT_GE(changed.Left, 13 + 3);   // right of the box
+  EXPECT_LE(changed.Right, 13 + 5 + 70);  // not much past the caption
+  EXPECT_GT(changed.Height(), 10);   // a frame around the line, not a mark in it
+}
+
 using RadioButton = StdButtonsTest;
 
 TEST_F(RadioButton, CheckingOneUnchecksItsSiblingsOnly) {

@@ -53,6 +53,7 @@ const char* const TestFormText = R"(object TestForm: TTestForm
     Top = 10
     Width = 90
     Height = 100
+    Anchors = [akTop, akRight]
     Caption = 'Second'
     TabOrder = 0
     TabStop = True

@@ -1,10 +1,11 @@
-// A screenshot of a form with the panels, page and tab controls, shapes, bevels and an image,
+// A screenshot of a form with the panels, page and tab controls, shapes, bevels and a scroll box,
 // written as ext-controls.png beside the tests for a look at the classic appearance.
 #include <filesystem>
 
 #include "ExtFixture.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/ScrollBox.h"
 
 namespace test_controls {
 namespace {
@@ -71,7 +72,9 @@ TEST_F(ExtScreenshot, FormWithTheExtraControls) {
     Tabs.Strings = (
       'aaa'
       'bbb'
-      'ccc')
+      'ccc'
+      'More tabs'
+      'than fit')
     object Circle: TShape
       Left = 20
       Top = 40
@@ -93,8 +96,22 @@ TEST_F(ExtScreenshot, FormWithTheExtraControls) {
     Left = 366
     Top = 190
     Width = 86
-    Height = 60
+    Height = 20
     Shape = bsFrame
+  end
+  object ScrollBox1: TScrollBox
+    Left = 366
+    Top = 214
+    Width = 86
+    Height = 80
+    object Far: TShape
+      Left = 4
+      Top = 4
+      Width = 100
+      Height = 120
+      Shape = stRoundRect
+      Brush.Color = clAqua
+    end
   end
 )");
   std::filesystem::path file = std::filesystem::current_path() / "ext-controls.png";

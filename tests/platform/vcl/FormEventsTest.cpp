@@ -94,6 +94,7 @@ TEST_F(FormEvents, BorderWidthAndZOrderOfSiblings) {
   TPoint shape = form->Shape1->ClientToScreen({0, 0});
   EXPECT_EQ(shape.X, origin.X + 10);
   EXPECT_EQ(Display->ScreenPixel(shape.X, shape.Y), ColorToRGB(clLime));
+  EXPECT_EQ(Display->ScreenPixel(origin.X - 2, origin.Y + 5), ColorToRGB(clRed));
 
   // Panel2 moved over Panel1's place: the later in z-order shows.
   form->Panel2->SetBounds(10, 10, 90, 100);

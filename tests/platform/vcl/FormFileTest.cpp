@@ -53,6 +53,11 @@ TEST_F(FormFile, BuildsNestedControlsBindsFieldsAndEventsThenRunsOnCreate) {
   EXPECT_EQ(form->Panel1->TabOrder(), 1);
   EXPECT_EQ(form->Inner->TabOrder(), 0);
 
+  // Panel2 keeps its distance to the right edge from the text.
+  form->SetClientWidth(280);
+  EXPECT_EQ(form->Panel2->BoundsRect(), Bounds(180, 10, 90, 100));
+  EXPECT_EQ(form->Panel1->BoundsRect(), Bounds(10, 10, 120, 100));
+
   ASSERT_TRUE(form->Shape1->OnClick());
   EXPECT_EQ(form->Shape1->OnClick().MethodName(), "Shape1Click");
   form->Shape1->OnClick()(form->Shape1);
@@ -71,6 +76,7 @@ TEST_F(FormFile, WritesControlsNestedInTheirParents) {
   EXPECT_LT(at("object Inner"), at("object Panel2"));
   EXPECT_NE(at("OnClick = Shape1Click"), String::npos);
   EXPECT_NE(at("Cursor = crHandPoint"), String::npos);
+  EXPECT_NE(at("Anchors = [akTop, akRight]"), String::npos);
   EXPECT_NE(at("ClientWidth = 240"), String::npos);
   EXPECT_EQ(at("Visible"), String::npos);  // defaults are not written
 

@@ -52,7 +52,7 @@ TEST_F(FormModal, NestedModalFormsDisableTheirOwnersAndReturnTheirResults) {
   EXPECT_THROW(main->ShowModal(), EInvalidOperation);
 }
 
-TEST_F(FormModal, ModalFormMayRefuseToCloseAndEndsWithTheApplication) {
+TEST_F(FormModal, ModalLoopEndsOnRefusedCloseHideReleaseAndTermination) {
   TForm* form = TForm::CreateNew(Application);
   int queries = 0;
   form->SetOnCloseQuery([&](TObject*, bool& canClose) { canClose = ++queries > 1; });
@@ -66,8 +66,22 @@ TEST_F(FormModal, ModalFormMayRefuseToCloseAndEndsWithTheApplication) {
   EXPECT_EQ(form->ShowModal(), mrYes);
   EXPECT_EQ(ticks, 2);
 
-  timer.SetOnTimer([&](TObject*) { Application->Terminate(); });
+  // Hidden, or released, while modal: the loop ends; the release waits for it.
+  timer.SetOnTimer([&](TObject*) { form->Hide(); });
   EXPECT_EQ(form->ShowModal(), mrCancel);
+  bool freed = false;
+  form->SetOnDestroy([&](TObject*) { freed = true; });
+  timer.SetOnTimer([&](TObject*) { form->Release(); });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_FALSE(freed);
+  timer.SetEnabled(false);
+  Application->ProcessMessages();
+  EXPECT_TRUE(freed);
+
+  TForm* other = TForm::CreateNew(Application);
+  timer.SetOnTimer([&](TObject*) { Application->Terminate(); });
+  timer.SetEnabled(true);
+  EXPECT_EQ(other->ShowModal(), mrCancel);
   EXPECT_TRUE(Application->Terminated());
 }
 

@@ -2,6 +2,7 @@
 // wrapping, accelerators that focus or click, the embossed disabled text, transparency, and
 // the group box's etched frame with the caption cut into it.
 #include "StdButtonsFixture.h"
+#include "platform/user/Input.h"
 #include "platform/vcl/Colors.h"
 #include "platform/vcl/ControlText.h"
 
@@ -40,11 +41,7 @@ TEST_F(Label, AutoSizeFitsTheTextAndKeepsTheRightEdgeWhenRightAligned) {
 
 TEST_F(Label, AcceleratorsFocusAndClick) {
   ShowForm();
-  auto accel = [&](char c) {
-    TMessage m{CM_DIALOGCHAR, static_cast<WPARAM>(c), 0, 0};
-    for (int i = 0; i < Form->ControlCount() && !m.Result; ++i) Form->Controls(i)->WndProc(m);
-    return m.Result != 0;
-  };
+  auto accel = [&](char c) { return Form->Perform(CM_DIALOGCHAR, static_cast<WPARAM>(c)) != 0; };
   EXPECT_TRUE(accel('c'));  // "&Check": the label's focus control
   EXPECT_TRUE(Form->CheckBox2->Focused());
   EXPECT_TRUE(Form->Log.empty());
@@ -52,6 +49,16 @@ TEST_F(Label, AcceleratorsFocusAndClick) {
   EXPECT_TRUE(accel('X'));  // "E&xecute", any case
   EXPECT_TRUE(Form->Button3->Focused());
   EXPECT_EQ(Form->Log, std::vector<String>{"Button3"});
+
+  // Alt+letter from the keyboard reaches them through the form.
+  Form->Log.clear();
+  Form->CheckBox1->SetFocus();
+  Display->KeyDown(VK_MENU);
+  PressKey('X');
+  Display->KeyUp(VK_MENU);
+  Application->ProcessMessages();
+  EXPECT_EQ(Form->Log, std::vector<String>{"Button3"});
+  EXPECT_TRUE(Form->Button3->Focused());
 
   EXPECT_TRUE(IsAccel('a', "&a"));
   EXPECT_FALSE(IsAccel('a', "a&&"));

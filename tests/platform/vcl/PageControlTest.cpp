@@ -8,6 +8,7 @@
 #include "platform/user/Input.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/ImgList.h"
 
 namespace test_controls {
 namespace {
@@ -38,6 +39,14 @@ const char* const PagesForm = R"(  ClientWidth = 458
           Width = 50
           Height = 30
         end
+        object OnFirst: TPanel
+          Left = 60
+          Top = 8
+          Width = 50
+          Height = 30
+          TabOrder = 0
+          TabStop = True
+        end
       end
       object TabSheet2: TTabSheet
         Caption = 'List && Combo'
@@ -48,6 +57,7 @@ const char* const PagesForm = R"(  ClientWidth = 458
           Width = 100
           Height = 50
           TabOrder = 0
+          TabStop = True
         end
       end
       object TabSheet3: TTabSheet
@@ -167,6 +177,20 @@ TEST_F(PageControlTest, CtrlTabCyclesThroughThePagesWhoseTabShows) {
   EXPECT_EQ(Pages->ActivePage(), Sheets[2]);
 }
 
+TEST_F(PageControlTest, TabKeyVisitsOnlyTheControlsOfTheActivePage) {
+  auto* inner = Find<TPanel>("Inner");
+  auto* onFirst = Find<TPanel>("OnFirst");
+  inner->SetFocus();
+  for (int i = 0; i < 4; ++i) {
+    PressKey(VK_TAB);
+    EXPECT_FALSE(onFirst->Focused()) << i;
+  }
+  Pages->SetActivePage(Sheets[0]);
+  Pages->SetFocus();
+  PressKey(VK_TAB);
+  EXPECT_TRUE(onFirst->Focused());
+}
+
 TEST_F(PageControlTest, PageOrderAndRemovingTheActivePage) {
   Sheets[2]->SetPageIndex(0);
   EXPECT_EQ(Pages->Pages(0), Sheets[2]);
@@ -224,6 +248,32 @@ TEST_F(PageControlTest, SelectedTabIsRaisedAndJoinedToTheFrame) {
   TBitmap measure(1, 1);
   measure.Canvas()->SetFont(Pages->Font());
   EXPECT_EQ(selected.Width(), measure.Canvas()->TextWidth("List & Combo") + 12);
+}
+
+TEST_F(PageControlTest, TabsShowTheImagesOfTheirSheetsImageIndex) {
+  // Three 16 x 16 images in red, lime and blue.
+  TImageList images(nullptr);
+  TBitmap strip(48, 16, pf24bit);
+  TColor colours[] = {clRed, clLime, clBlue};
+  for (int i = 0; i < 3; ++i) {
+    strip.Canvas()->Brush()->SetColor(colours[i]);
+    strip.Canvas()->FillRect(Bounds(16 * i, 0, 16, 16));
+  }
+  images.AddMasked(&strip, clNone);
+  Pages->SetImages(&images);
+  Sheets[2]->SetImageIndex(-1);  // no image on the third tab
+  auto bmp = PaintIntoBitmap(Pages, 362, 161);
+  auto imageAt = [&](int tab) {
+    TRect r = Pages->TabRect(tab);
+    bool selected = tab == 1;
+    int x = r.Left + 6 + (selected ? 2 : 0) + 8;
+    int y = (selected ? r.Top - 2 : r.Top + 1) + 8;
+    return At(*bmp, x, y);
+  };
+  EXPECT_EQ(imageAt(0), ColorToRGB(clRed));
+  EXPECT_EQ(imageAt(1), ColorToRGB(clLime));
+  EXPECT_NE(imageAt(2), ColorToRGB(clBlue));
+  Pages->SetImages(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // exact painting of bevels, background and graphic children into a foreign DC, the caption,
 // and the client edge of BorderStyle bsSingle.
 #include "ExtFixture.h"
+#include "platform/base/FormResources.h"
+#include "platform/base/FormWriter.h"
 #include "platform/vcl/ExtCtrls.h"
 
 namespace test_controls {
@@ -148,6 +150,23 @@ TEST_F(PanelTest, SingleBorderIsAClientEdgeOfTheWindow) {
   EXPECT_EQ(Display->ScreenPixel(corner.X, corner.Y), ColorToRGB(clBtnShadow));
   TPoint inside = plain->ClientToScreen({40, 40});
   EXPECT_EQ(Display->ScreenPixel(inside.X, inside.Y), ColorToRGB(clRed));
+}
+
+TEST_F(PanelTest, WritesOnlyWhatDiffersFromTheDefaultsAndReadsItBack) {
+  MakeForm(PanelForm);
+  String text = WriteComponentToText(Form);
+  size_t start = text.find("object Framed");
+  String framed = text.substr(start, text.find("object Filler") - start);
+  for (const char* written : {"BevelInner = bvLowered", "BevelWidth = 2", "BorderWidth = 3", "Caption = 'Framed'"})
+    EXPECT_NE(framed.find(written), String::npos) << written << "\n" << framed;
+  for (const char* omitted : {"BevelOuter", "BorderStyle", "FullRepaint", "Locked", "ParentBackground"})
+    EXPECT_EQ(framed.find(omitted), String::npos) << omitted << "\n" << framed;
+  EXPECT_NE(text.find("ParentBackground = False"), String::npos);
+  EXPECT_NE(text.find("Brush.Color = clYellow"), String::npos);
+  RegisterFormResource("TExtForm", text);
+  auto* again = new TExtForm(nullptr);
+  EXPECT_EQ(WriteComponentToText(again), text);
+  delete again;
 }
 
 }  // namespace

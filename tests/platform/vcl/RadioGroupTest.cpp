@@ -108,6 +108,10 @@ TEST_F(RadioGroup, SelectionByClickAndByCode) {
   Form->rg->SetItemIndex(-7);  // none
   EXPECT_EQ(Form->Clicks, (std::vector<int>{3, 1, 3, -1}));
   EXPECT_TRUE(Checked().empty());
+  EXPECT_TRUE(Form->rg->Buttons(0)->TabStop());  // Tab still reaches the group
+  ClickAt(Form->rg->Buttons(2), 5, 5);
+  EXPECT_FALSE(Form->rg->Buttons(0)->TabStop());
+  EXPECT_TRUE(Form->rg->Buttons(2)->TabStop());
 }
 
 TEST_F(RadioGroup, ColumnsAndChangedLines) {

@@ -2,8 +2,10 @@
 // aligned children share, the selection from code (no events, clamped) and by the arrow
 // keys and the mouse, images on the tabs, and the greyed captions of a disabled control.
 #include "ExtFixture.h"
+#include "platform/base/FormWriter.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ExtCtrls.h"
+#include "platform/gdi/SysMetrics.h"
 #include "platform/vcl/ImgList.h"
 
 namespace test_controls {
@@ -58,6 +60,10 @@ TEST_F(TabControlTest, ReadsTabsSelectsTheFirstAndAlignsChildrenInTheDisplayArea
   EXPECT_EQ(Tabs->IndexOfTabAt(Tabs->TabRect(1).Left + 3, 8), 1);
   EXPECT_EQ(Tabs->IndexOfTabAt(150, 8), -1);
   EXPECT_EQ(Tabs->IndexOfTabAt(20, 60), -1);
+  // Written back: the tabs and the selection, which differs from the default -1.
+  String text = WriteComponentToText(Form);
+  EXPECT_NE(text.find("Tabs.Strings = (\n        'aaa'"), String::npos) << text;
+  EXPECT_NE(text.find("TabIndex = 0"), String::npos);
 }
 
 TEST_F(TabControlTest, SelectionFromCodeRaisesNoEventsAndStaysWithinTheTabs) {
@@ -146,6 +152,38 @@ TEST_F(TabControlTest, DisabledCaptionsAreGreyed) {
   Tabs->SetEnabled(false);
   EXPECT_EQ(ink(ColorToRGB(clBlack)), 0);
   EXPECT_GT(ink(ColorToRGB(clBtnShadow)), 10);
+}
+
+TEST_F(TabControlTest, ARowTooWideScrollsWithItsArrowsAndFollowsTheSelection) {
+  EXPECT_EQ(Tabs->IndexOfTabAt(Tabs->Width() - 5, 10), -1);
+  for (const char* t : {"dddddd", "eeeeee", "ffffff", "gggggg"}) Tabs->Tabs()->Add(t);
+  ASSERT_GT(Tabs->TabRect(6).Right, Tabs->Width());
+  int arrows = Tabs->Width() - 2 * std::min(GetSystemMetrics(SM_CXHSCROLL), Tabs->TabRect(0).Height());
+  int y = Tabs->TabRect(0).Bottom - 3;
+  // Under the arrows there is no tab, though the fourth tab lies there.
+  EXPECT_EQ(Tabs->IndexOfTabAt(arrows + 2, y), -1);
+
+  ClickAt(Tabs, Tabs->Width() - 4, y);  // the right arrow
+  EXPECT_EQ(Tabs->TabRect(1).Left, 2);
+  EXPECT_LT(Tabs->TabRect(0).Right, 3);
+  EXPECT_EQ(Tabs->TabIndex(), 0);  // scrolling does not select
+  ClickAt(Tabs, arrows + 2, y);     // the left arrow
+  EXPECT_EQ(Tabs->TabRect(0).Left, 2);
+  ClickAt(Tabs, arrows + 2, y);  // nothing further left
+  EXPECT_EQ(Tabs->TabRect(0).Left, 2);
+
+  // Selecting the last tab by keys brings it into view, wholly left of the arrows.
+  Tabs->SetFocus();
+  for (int i = 0; i < 6; ++i) PressKey(VK_RIGHT);
+  EXPECT_EQ(Tabs->TabIndex(), 6);
+  EXPECT_GE(Tabs->TabRect(6).Left, 2);
+  EXPECT_LE(Tabs->TabRect(6).Right, arrows);
+  ClickAt(Tabs, Tabs->Width() - 4, y);  // already at the end
+  EXPECT_LE(Tabs->TabRect(6).Right, arrows);
+  EXPECT_GT(Tabs->TabRect(6).Right, arrows - Tabs->TabRect(6).Width());
+  // Removing tabs until they fit takes the arrows away.
+  while (Tabs->Tabs()->Count() > 2) Tabs->Tabs()->Delete(2);
+  EXPECT_EQ(Tabs->TabRect(0).Left, 2);
 }
 
 }  // namespace

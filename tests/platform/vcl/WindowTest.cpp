@@ -5,6 +5,7 @@
 
 #include "ControlFixture.h"
 #include "platform/base/Exceptions.h"
+#include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 
 namespace test_controls {
@@ -27,6 +28,9 @@ TEST_F(Windows, ClassNamedAfterTheControlAndChildStyles) {
   EXPECT_EQ(FindControl(form->Inner->Handle()), form->Inner);
   EXPECT_THROW(form->Controls(2), EListError);
   EXPECT_THROW(form->Controls(-1), EListError);
+  EXPECT_THROW(form->Panel1->SetParent(form->Panel1), EInvalidOperation);
+  EXPECT_THROW(form->Panel1->SetParent(form->Inner), EInvalidOperation);
+  EXPECT_EQ(form->Panel1->Parent(), form);
 
   TTestPanel orphan(nullptr);
   orphan.SetName("Orphan");
@@ -79,8 +83,10 @@ TEST_F(Windows, RecreationKeepsChildrenAndNotificationsAreReflected) {
   Application->CreateForm(form);
   form->Show();
   HWND old = form->Panel1->Handle();
+  form->Inner->SetFocus();
   form->SetBorderStyle(bsDialog);
   EXPECT_FALSE(IsWindow(old));
+  EXPECT_TRUE(form->Inner->Focused());
   EXPECT_EQ(GetParent(form->Inner->Handle()), form->Panel1->Handle());
   EXPECT_TRUE(IsWindowVisible(form->Inner->Handle()));
   EXPECT_EQ(form->Panel1->ClientOrigin().X, form->ClientOrigin().X + 10);
