@@ -1,6 +1,6 @@
 // The effect designer: what it shows for given settings, OK and Cancel, clamped values, the
 // button sets, the callback, and the preview.
-#include <gtest/gtest.h>
+#include "pack/components/ComponentsFixture.h"
 
 #include <functional>
 #include <memory>
@@ -25,15 +25,10 @@ namespace {
 
 using TScript = std::function<void(TQelFxAnimationDesignerForm*)>;
 
-class Designer : public ::testing::Test {
+class Designer : public ComponentsTest {
  protected:
   void SetUp() override {
-    SetVirtualClock(true);
-    InitApplication();
-    InitFxPixelRoutines();
-    InitFxEffectUnit();
-    InitFxAnimationUnit();
-    Display = std::make_unique<THeadlessDisplay>(800, 600);
+    ComponentsTest::SetUp();
     // Runs the test's script inside the dialog's modal loop.
     Runner = AllocateHWnd([this](TMessage& m) {
       if (m.Msg == WM_USER && Script) Script(Dialog);
@@ -45,11 +40,7 @@ class Designer : public ::testing::Test {
   void TearDown() override {
     Anim.reset();
     DeallocateHWnd(Runner);
-    DoneFxAnimationUnit();
-    Display.reset();
-    DoneFxEffectUnit();
-    DoneApplication();
-    SetVirtualClock(false);
+    ComponentsTest::TearDown();
   }
   // Opens the designer; the script runs once it is shown modally.
   int Run(const String& Caption, bool OkCancel, TScript Body) {
@@ -70,7 +61,6 @@ class Designer : public ::testing::Test {
     return buttons;
   }
 
-  std::unique_ptr<THeadlessDisplay> Display;
   HWND Runner;
   TScript Script;
   TQelFxAnimationDesignerForm* Dialog = nullptr;
