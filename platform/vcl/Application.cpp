@@ -1,6 +1,8 @@
 // The application object's loop, exception routing and identity.
 #include "platform/vcl/Application.h"
 
+#include "platform/vcl/StandardClasses.h"
+
 #include <filesystem>
 #include <iostream>
 
@@ -129,6 +131,7 @@ String TApplication::ExeName() const {
 
 TApplication* InitApplication() {
   if (Application) throw EInvalidOperation("The application object exists already");
+  RegisterStandardClasses();
   Screen = new TScreen(nullptr);
   Application = new TApplication(nullptr);
   return Application;
