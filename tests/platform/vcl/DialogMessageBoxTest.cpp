@@ -206,6 +206,14 @@ TEST_F(MessageBoxDialog, ExceptionDialogShowsTheMessageAsASentence) {
   EXPECT_EQ(caption, "Designer");
   EXPECT_EQ(text, "Bitmap image is not valid.");
   EXPECT_EQ(icon, miError);
+  // The application's default handling shows the same box when somebody can answer it.
+  caption.clear();
+  Answer({[&](TCustomForm* dialog) {
+    caption = dialog->Caption();
+    Press(VK_RETURN);
+  }});
+  Application->ShowException(e);
+  EXPECT_EQ(caption, "Designer");
 }
 
 }  // namespace
