@@ -1,0 +1,92 @@
+// The runtime examples' form read from its embedded text and its handlers: the effect chosen
+// by the radio group before each run, the image control cycling its pictures with its button
+// disabled while a change plays, and the list of registered effects.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "apps/runtime-examples/d_QelFxRuntime.h"
+#include "pack/components/QelFxAnimation.h"
+#include "pack/components/QelFxImage.h"
+#include "pack/designer/QelFxPackUnits.h"
+#include "pack/engine/QelFxRegistry.h"
+#include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/kernel/Clock.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/RadioGroup.h"
+#include "platform/vcl/StdLists.h"
+
+namespace {
+
+class RuntimeForms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetVirtualClock(true);
+    InitApplication();
+    Display = std::make_unique<THeadlessDisplay>(1024, 768);
+    Pack = std::make_unique<TQelFxPackUnits>();
+    Application->CreateForm(frmMain);
+    frmMain->Show();
+    Application->ProcessMessages();
+  }
+  void TearDown() override {
+    Application->DestroyComponents();
+    Pack.reset();
+    Display.reset();
+    DoneApplication();
+    SetVirtualClock(false);
+  }
+  std::unique_ptr<THeadlessDisplay> Display;
+  std::unique_ptr<TQelFxPackUnits> Pack;
+};
+
+TEST_F(RuntimeForms, TheRadioGroupPicksTheEffectBeforeEachRun) {
+  String played;
+  frmMain->rgAnimation->SetOnStart(TNotifyEvent([&](TObject*) { played = frmMain->rgAnimation->Effect(); }));
+  frmMain->rg->SetItemIndex(3);
+  frmMain->BitBtn2Click(frmMain->BitBtn2);
+  EXPECT_EQ(played, "[ FADE ] - Plasma");
+  frmMain->rg->SetItemIndex(1);
+  frmMain->BitBtn2Click(frmMain->BitBtn2);
+  EXPECT_EQ(played, "[ FADE ] - FadeDiagonal");
+  EXPECT_TRUE(frmMain->BitBtn2->Enabled());
+  EXPECT_EQ(FrozenControls()->Count(), 0);
+}
+
+TEST_F(RuntimeForms, ImageCyclesItsPicturesAndItsButtonWaitsForEachChange) {
+  TQelFxImage* image = frmMain->QelFxImage1;
+  EXPECT_FALSE(image->Enabled());
+  EXPECT_EQ(image->ImageIndex(), 0);
+  auto* animation = image->Animation();
+  ASSERT_NE(animation, nullptr);
+  int starts = 0;
+  bool buttonDisabled = false;
+  const TNotifyEvent original = animation->OnStart();
+  animation->SetOnStart(TNotifyEvent([&](TObject* sender) {
+    original(sender);
+    ++starts;
+    buttonDisabled = !frmMain->StartAni->Enabled();
+  }));
+  for (int expected : {1, 2, 0}) {
+    frmMain->StartAniClick(frmMain->StartAni);
+    EXPECT_EQ(image->ImageIndex(), expected);
+    EXPECT_TRUE(frmMain->StartAni->Enabled());
+  }
+  EXPECT_TRUE(image->Enabled());
+  EXPECT_EQ(starts, 3);
+  EXPECT_TRUE(buttonDisabled);
+}
+
+TEST_F(RuntimeForms, TheListShowsEveryAcceptedEffectName) {
+  for (int click = 0; click < 2; ++click) {
+    frmMain->Button3Click(nullptr);
+    TStrings* lines = frmMain->ListBox1->Items();
+    ASSERT_EQ(lines->Count(), 60);
+    EXPECT_EQ(lines->Strings(0), "[ RANDOM ] - Random selection");
+    EXPECT_EQ(lines->Strings(1), "[ BITMAP ] - Bitmap Animation");
+    EXPECT_EQ(lines->Strings(59), FxEffectNames->Strings(59));
+  }
+}
+
+}  // namespace
