@@ -54,6 +54,21 @@ case $kind in
     sleep 2
     shot executed
     same main executed && fail "Execute changed nothing"
+    click $((x + 323)) $((y + 250))  # About...
+    read -r ax ay < <(window "About Qel Shimmerkit")
+    sleep 2
+    shot about
+    click $((ax + 163)) $((ay + 175))  # OK
+    sleep 1
+    xdotool search --onlyvisible --name "About Qel Shimmerkit" >/dev/null && fail "the About box did not close"
+    click $((x + 45)) $((y + 250))  # Editor...
+    read -r dx dy < <(window "Edit...")
+    sleep 1
+    shot designer
+    xdotool key --clearmodifiers Escape
+    click $((dx + 420)) $((dy + 11))  # the designer's close button
+    sleep 1
+    xdotool search --onlyvisible --name "Edit..." >/dev/null && fail "the designer did not close"
     click $((x + 450)) $((y + 11))  # the close button
     ended
     ;;
