@@ -206,6 +206,9 @@ TControl* GetCaptureControl();
 void SetCaptureControl(TControl* Control);
 // The control whose window this is, or null.
 TWinControl* FindControl(HWND Handle);
+// Whether Caption marks Key as its accelerator: the character after a single '&' ("&&" is
+// an ampersand shown), compared without regard to letter case.
+bool IsAccel(WORD Key, const String& Caption);
 // Finds the control under the pointer and, when it changed, sends CM_MOUSELEAVE to the one
 // the pointer left and CM_MOUSEENTER to the new one (run on mouse moves and when idle).
 void UpdateMouseControl();
@@ -343,7 +346,11 @@ class TWinControl : public TControl {
   virtual void WMNCDestroy(TMessage& Message);
   virtual void CMEnter(TMessage& Message);
   virtual void CMExit(TMessage& Message);
+  // The form's dialog keys (Tab, Return, Escape, arrows) and Alt+letter accelerators, offered
+  // to every control of the form until one answers with a result other than 0.
   virtual void CMDialogKey(TMessage& Message);
+  virtual void CMDialogChar(TMessage& Message);
+  virtual void WMSysChar(TMessage& Message);
   void CMColorChanged(TMessage& Message) override;
   void CMFontChanged(TMessage& Message) override;
   void CMTextChanged(TMessage& Message) override;
