@@ -142,12 +142,12 @@ class TControl : public TComponent {
   // The bounds that the anchors give inside a parent client area of that size.
   TRect AnchoredBounds(TSize ParentClient) const;
   bool IsAnchored() const { return FAlign == alNone && FAnchors != TAnchors{akLeft, akTop}; }
-  // Sets the fields; Left/Top/Width/Height of the window follow elsewhere.
+  // Sets the fields (and the anchor rules, unless the anchors are placing the control); the
+  // window is moved by the callers.
   void UpdateBoundsRect(const TRect& R);
   // Called when the size changed (from SetBounds or the window): realigns and raises Resize.
   virtual void BoundsChanged(bool SizeChanged);
   virtual void FontChanged(TObject* Sender);
-  void ChangeScale(int, int) {}
 
   // Message handlers of TControl; overrides call the inherited handler for the default.
   virtual void WMLButtonDown(TMessage& Message);
@@ -249,7 +249,7 @@ class TWinControl : public TControl {
   void Invalidate() override;
   void Update() override;
 
-  // Lays out the aligned children inside the client rectangle again.
+  // Lays out the aligned and anchored children inside the client rectangle again.
   void Realign();
   void DisableAlign() { ++FAlignLevel; }
   void EnableAlign();
@@ -306,7 +306,7 @@ class TWinControl : public TControl {
   virtual void CreateHandle();
   virtual void DestroyWnd();
   void DestroyHandle();
-  // Window creation and destruction with the given parameters (used by CreateWnd).
+  // Creates the window with these parameters, registering the window class on first use.
   void CreateWindowHandle(const TCreateParams& Params);
   virtual void AlignControls(TControl* AControl, TRect& Rect);
   // The rectangle aligned children share: the client rectangle.
