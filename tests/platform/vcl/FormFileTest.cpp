@@ -78,7 +78,8 @@ TEST_F(FormFile, WritesControlsNestedInTheirParents) {
   EXPECT_NE(at("Cursor = crHandPoint"), String::npos);
   EXPECT_NE(at("Anchors = [akTop, akRight]"), String::npos);
   EXPECT_NE(at("ClientWidth = 240"), String::npos);
-  EXPECT_EQ(at("Visible"), String::npos);  // defaults are not written
+  for (const char* unwritten : {"Visible", "ParentFont", "ParentColor"})  // defaults
+    EXPECT_EQ(at(unwritten), String::npos) << unwritten;
 
   // What was written reads back into an equal form.
   RegisterFormResource("TTestForm", text);
