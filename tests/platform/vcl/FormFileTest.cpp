@@ -78,8 +78,9 @@ TEST_F(FormFile, WritesControlsNestedInTheirParents) {
   EXPECT_NE(at("Cursor = crHandPoint"), String::npos);
   EXPECT_NE(at("Anchors = [akTop, akRight]"), String::npos);
   EXPECT_NE(at("ClientWidth = 240"), String::npos);
-  for (const char* unwritten : {"Visible", "ParentFont", "ParentColor"})  // defaults
-    EXPECT_EQ(at(unwritten), String::npos) << unwritten;
+  String formLines = text.substr(0, at("object Panel1"));
+  for (const char* unwritten : {"Visible", "ParentFont", "ParentColor"})  // the form's defaults
+    EXPECT_EQ(formLines.find(unwritten), String::npos) << unwritten;
 
   // What was written reads back into an equal form.
   RegisterFormResource("TTestForm", text);
