@@ -57,7 +57,7 @@ bool PaintThemedFrame(HWND hwnd, HDC dc, const TNcLayout& l, const String& text)
   const LRESULT pressed = w->NonClient.Pressed;
   const TRect f = l.Outer;
   // The inner rectangle below the caption band; the right and bottom borders are as wide as
-  // the left one.
+  // the left one. The bottom part runs the whole width, corners included, as in captures.
   const int border = l.InFrame.Left;
   const TRect cl = Rect(f.Left + border, l.Caption.Bottom + 1, f.Right - border, f.Bottom - border);
   FillSysColor(dc, f, COLOR_BTNFACE);
@@ -65,7 +65,7 @@ bool PaintThemedFrame(HWND hwnd, HDC dc, const TNcLayout& l, const String& text)
   const int captionState = active ? CS_ACTIVE : CS_INACTIVE;
   const int frameState = active ? FS_ACTIVE : FS_INACTIVE;
   const RECT parts[] = {Rect(f.Left, f.Top, f.Right, cl.Top), Rect(f.Left, cl.Top, cl.Left, cl.Bottom),
-                        Rect(cl.Right, cl.Top, f.Right, cl.Bottom), Rect(cl.Left, cl.Bottom, f.Right, f.Bottom)};
+                        Rect(cl.Right, cl.Top, f.Right, cl.Bottom), Rect(f.Left, cl.Bottom, f.Right, f.Bottom)};
   const int ids[] = {captionPart, small ? WP_SMALLFRAMELEFT : WP_FRAMELEFT,
                      small ? WP_SMALLFRAMERIGHT : WP_FRAMERIGHT, small ? WP_SMALLFRAMEBOTTOM : WP_FRAMEBOTTOM};
   for (int i = 0; i < 4; ++i)

@@ -13,11 +13,12 @@ void TWinControl::Realign() {
   FControlState.Exclude(csAlignmentNeeded);
   bool any = std::any_of(FControls.begin(), FControls.end(),
                          [](TControl* c) { return c->Align() != alNone || c->IsAnchored(); });
-  if (!any) return;
   ++FAlignLevel;
   try {
-    TRect r;
-    AdjustClientRect(r);
+    // AlignControls runs also without aligned children: a scrolling control measures its
+    // children's extent there.
+    TRect r = ClientRect();
+    if (any) AdjustClientRect(r);
     AlignControls(nullptr, r);
   } catch (...) {
     --FAlignLevel;

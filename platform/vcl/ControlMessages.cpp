@@ -1,8 +1,6 @@
 // TControl's messages: Perform, WndProc and Dispatch to the handlers, the mouse (capture,
-// clicks, the mouse events, the control under the pointer), the shift states of input,
-// accelerators and the cursor names.
-#include <cctype>
-
+// clicks, the mouse events, the control under the pointer), the shift states of input and
+// the cursor names.
 #include "platform/user/Input.h"
 #include "platform/user/Painting.h"
 #include "platform/vcl/Controls.h"
@@ -24,19 +22,6 @@ const TIdentMap& CursorIdentMap() {
       {crSQLWait, "crSQLWait"}, {crNo, "crNo"}, {crAppStart, "crAppStart"}, {crHelp, "crHelp"},
       {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"}};
   return map;
-}
-
-bool IsAccel(WORD Key, const String& Caption) {
-  for (size_t i = 0; i + 1 < Caption.size(); ++i) {
-    if (Caption[i] != '&') continue;
-    if (Caption[i + 1] == '&') {
-      ++i;  // an ampersand shown
-      continue;
-    }
-    return std::toupper(static_cast<unsigned char>(Caption[i + 1])) == std::toupper(static_cast<int>(Key & 0xFF)) &&
-           Key < 0x100;
-  }
-  return false;
 }
 
 TShiftState KeysToShiftState(WPARAM Keys) {

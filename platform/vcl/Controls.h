@@ -206,9 +206,6 @@ TControl* GetCaptureControl();
 void SetCaptureControl(TControl* Control);
 // The control whose window this is, or null.
 TWinControl* FindControl(HWND Handle);
-// Whether Caption marks Key as its accelerator: the character after a single '&' ("&&" is
-// an ampersand shown), compared without regard to letter case.
-bool IsAccel(WORD Key, const String& Caption);
 // Finds the control under the pointer and, when it changed, sends CM_MOUSELEAVE to the one
 // the pointer left and CM_MOUSEENTER to the new one (run on mouse moves and when idle).
 void UpdateMouseControl();

@@ -5,6 +5,7 @@
 #include "ControlFixture.h"
 #include "platform/base/Exceptions.h"
 #include "platform/user/Input.h"
+#include "platform/vcl/ControlText.h"
 
 namespace test_controls {
 namespace {
@@ -99,12 +100,6 @@ TEST_F(Focus, ControlThatWantsTabAndTheFormsKeyPreview) {
 }
 
 TEST_F(Focus, AltAndALetterReachTheControlWithThatAccelerator) {
-  const std::pair<const char*, WORD> accel[] = {{"&Go", 'G'}, {"&go", 'G'}, {"Lis&t", 'T'}, {"A&&B", 'B'},
-                                                 {"A&&&B", 'B'}, {"Go&", 'G'}, {"", 'G'}, {"&Go", 'O'}};
-  const bool expected[] = {true, true, true, false, true, false, false, false};
-  for (size_t i = 0; i < std::size(accel); ++i)
-    EXPECT_EQ(IsAccel(accel[i].second, accel[i].first), expected[i]) << accel[i].first;
-
   struct TAccelPanel : TTestPanel {
     using TTestPanel::TTestPanel;
     int Hits = 0;
