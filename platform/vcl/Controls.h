@@ -13,6 +13,10 @@
 class TWinControl;
 class TCustomForm;
 
+// Positions and sizes are kept within the 16-bit range that mouse and size messages carry;
+// sums of them then cannot overflow either.
+constexpr int MaxControlCoord = 32767;
+
 class TControl : public TComponent {
   SK_CLASS(TControl, TComponent)
  public:
@@ -142,6 +146,8 @@ class TControl : public TComponent {
   // The bounds that the anchors give inside a parent client area of that size.
   TRect AnchoredBounds(TSize ParentClient) const;
   bool IsAnchored() const { return FAlign == alNone && FAnchors != TAnchors{akLeft, akTop}; }
+  // The bounds SetBounds keeps: coordinates and sizes within MaxControlCoord, sizes not negative.
+  static TRect ClampedBounds(int ALeft, int ATop, int AWidth, int AHeight);
   // Sets the fields (and the anchor rules, unless the anchors are placing the control); the
   // window is moved by the callers.
   void UpdateBoundsRect(const TRect& R);

@@ -130,6 +130,33 @@ TEST_F(FormFile, FormWithoutTextAndPlainCreateNew) {
   EXPECT_EQ(Application->MainForm(), byClass);
 }
 
+TEST_F(FormFile, NumbersOutOfRangeAreKeptWithinTheCoordinateRange) {
+  RegisterFormResource("TTestForm", R"(object F: TTestForm
+  Left = 2147483647
+  Top = -2147483648
+  Width = 2147483647
+  ClientHeight = 2147483647
+  object Panel1: TTestPanel
+    Left = 2147483000
+    Width = -5
+    Height = 2147483647
+    BorderWidth = 2147483647
+    Anchors = [akRight, akBottom]
+  end
+end
+)");
+  TTestForm form(nullptr);
+  EXPECT_EQ(form.Left(), MaxControlCoord);
+  EXPECT_EQ(form.Top(), -MaxControlCoord);
+  EXPECT_EQ(form.Width(), MaxControlCoord);
+  EXPECT_LE(form.Height(), MaxControlCoord);
+  EXPECT_EQ(form.Panel1->BoundsRect(), Bounds(MaxControlCoord, 0, 0, MaxControlCoord));
+  EXPECT_EQ(form.Panel1->BorderWidth(), MaxControlCoord);
+  int clientWidth = form.ClientWidth();
+  form.SetBounds(0, 0, 100, 80);  // anchored to the right: moves by the change, no overflow
+  EXPECT_EQ(form.Panel1->Left(), MaxControlCoord + form.ClientWidth() - clientWidth);
+}
+
 TEST_F(FormFile, ErrorsInTheTextLeaveNothingBehind) {
   const char* cases[] = {
       "object F: TTestForm\n  object P: TTestShape\n    object Q: TTestPanel\n    end\n  end\nend\n",
