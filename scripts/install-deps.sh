@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2
   libjpeg62-turbo-dev libpng-dev libpixman-1-dev
-  libx11-dev libxext-dev xvfb x11-apps
+  libx11-dev libxext-dev xvfb x11-apps xdotool python3
 )
 for arg in "$@"; do
   case "$arg" in

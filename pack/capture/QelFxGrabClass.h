@@ -31,3 +31,49 @@ void FxPaintScrollBars(TBitmap* ABitmap, int X, int Y, TWinControl* Control);
 // Start-up of the grabbers: finds GetScrollBarInfo among the exports of "user32.dll"; without
 // it every bar counts as invisible.
 void InitFxGrabClassLookups();
+
+class TQelFxButtonGrabber : public TQelFxWControlGrabber {
+ public:
+  void GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) override;
+  static TQelFxGrabberControlClass GetGrabberClassType();
+  static String GetGrabberClassName() { return "tbutton"; }
+};
+
+class TQelFxBitBtnGrabber : public TQelFxWControlGrabber {
+ public:
+  void GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) override;
+  static TQelFxGrabberControlClass GetGrabberClassType();
+  static String GetGrabberClassName() { return "tbitbtn"; }
+};
+
+class TQelFxCheckBoxGrabber : public TQelFxWControlGrabber {
+ public:
+  void GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) override;
+  static TQelFxGrabberControlClass GetGrabberClassType();
+  static String GetGrabberClassName() { return "TCheckBox;TCustomCheckBox;"; }
+};
+
+class TQelFxScrollBoxGrabber : public TQelFxWControlGrabber {
+ public:
+  void GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) override;
+  static TQelFxGrabberControlClass GetGrabberClassType();
+  static String GetGrabberClassName() { return "TScrollBox"; }
+};
+
+class TQelFxMemoGrabber : public TQelFxScrollBoxGrabber {
+ public:
+  void GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) override;
+  static TQelFxGrabberControlClass GetGrabberClassType();
+  static String GetGrabberClassName() { return "TCustomMemo;TMemo;TEdit"; }
+};
+
+class TQelFxListBoxGrabber : public TQelFxScrollBoxGrabber {
+ public:
+  void GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) override;
+  static TQelFxGrabberControlClass GetGrabberClassType();
+  static String GetGrabberClassName() { return "TCustomListBox;TListBox;TCheckListBox"; }
+};
+
+// Start-up of the grabbers: the GetScrollBarInfo lookup, then the seven registrations in
+// their order (the list-box grabber is tried first, the form grabber last).
+void InitFxGrabClassUnit();

@@ -40,6 +40,10 @@ class TQelFxAnimation : public TQelFxAnimationRec {
   void ExecuteImage(TCanvas* aCanvas, int X, int Y);
   // Removes the lock window, forgets the control and frees both pictures.
   void Restore();
+  // The effect designer on a copy of these settings (pack/designer); OK copies them back.
+  // Without arguments: caption "Edit...", OK only. Returns the dialog's modal result.
+  int ShowDesigner();
+  int ShowDesigner(const String& aCaption, bool OkCancelButtons, const TNotifyEvent& NotifyProc);
 
   TQelFxBitmap* DestImage() const { return FDestImage; }
   // Stores the picture (no copy) and makes it fully opaque.

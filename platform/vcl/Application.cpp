@@ -1,6 +1,10 @@
 // The application object's loop, exception routing and identity.
 #include "platform/vcl/Application.h"
 
+#include "platform/kernel/Clock.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/StandardClasses.h"
+
 #include <filesystem>
 #include <iostream>
 
@@ -108,6 +112,11 @@ void TApplication::HandleException(TObject* Sender) {
 }
 
 void TApplication::ShowException(Exception& E) {
+  // A dialog only where somebody can answer it: on a screen in real time, or through a hook.
+  if (DialogHookSet() || (DialogCanBeAnswered() && !IsVirtualClock())) {
+    ShowExceptionDialog(E);
+    return;
+  }
   String text = E.Message();
   // Shown as a sentence, as the message box did.
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
@@ -129,6 +138,7 @@ String TApplication::ExeName() const {
 
 TApplication* InitApplication() {
   if (Application) throw EInvalidOperation("The application object exists already");
+  RegisterStandardClasses();
   Screen = new TScreen(nullptr);
   Application = new TApplication(nullptr);
   return Application;

@@ -40,8 +40,12 @@ class TApplication : public TComponent {
   // To be called from a catch block: EAbort is dropped, OnException gets the exception when
   // assigned, otherwise ShowException. Other exceptions (std:: ones and unknown) are wrapped.
   void HandleException(TObject* Sender);
-  // Writes the message to standard error until there is a window system to show a dialog.
+  // An error box with the message where somebody can answer it (a screen in real time, or a
+  // dialog hook); otherwise the title and message go to the error stream.
   void ShowException(Exception& E);
+  // A message box over the active form (the MB_ flags of Dialogs.h; 0 is MB_OK); returns the
+  // pressed button's ID. Defined with the message box in MessageBox.cpp.
+  int MessageBox(const String& Text, const String& Caption, UINT Flags = 0);
 
   HWND Handle() const { return FHandle; }
   const String& Title() const { return FTitle; }

@@ -69,10 +69,9 @@ TCustomForm::~TCustomForm() {
   FCanvas->FreeHandle();
   if (Screen) {
     std::erase(Screen->FForms, this);
-    if (Screen->FActiveForm == this) {
-      Screen->FActiveForm = nullptr;
-      Screen->FActiveControl = nullptr;
-    }
+    if (Screen->FActiveForm == this) Screen->FActiveForm = nullptr;
+    // Also when another form is active by now: the control would not outlive this form.
+    if (Screen->FActiveControl && ContainsControl(Screen->FActiveControl)) Screen->FActiveControl = nullptr;
   }
   if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
 }
