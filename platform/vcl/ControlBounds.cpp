@@ -5,8 +5,14 @@
 #include "platform/user/Painting.h"
 #include "platform/vcl/Controls.h"
 
+TRect TControl::ClampedBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  auto coord = [](int v) { return std::clamp(v, -MaxControlCoord, MaxControlCoord); };
+  auto size = [](int v) { return std::clamp(v, 0, MaxControlCoord); };
+  return Bounds(coord(ALeft), coord(ATop), size(AWidth), size(AHeight));
+}
+
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  TRect r = Bounds(ALeft, ATop, std::max(AWidth, 0), std::max(AHeight, 0));
+  TRect r = ClampedBounds(ALeft, ATop, AWidth, AHeight);
   if (r == BoundsRect()) return;
   bool sizeChanged = r.Width() != FWidth || r.Height() != FHeight;
   Invalidate();  // the parent repaints where the control was
@@ -70,8 +76,13 @@ void TControl::RequestAlign() {
 
 TRect TControl::ClientRect() { return Rect(0, 0, FWidth, FHeight); }
 
-void TControl::SetClientWidth(int Value) { SetWidth(FWidth - ClientWidth() + Value); }
-void TControl::SetClientHeight(int Value) { SetHeight(FHeight - ClientHeight() + Value); }
+void TControl::SetClientWidth(int Value) {
+  SetWidth(FWidth - ClientWidth() + std::clamp(Value, 0, MaxControlCoord));
+}
+
+void TControl::SetClientHeight(int Value) {
+  SetHeight(FHeight - ClientHeight() + std::clamp(Value, 0, MaxControlCoord));
+}
 
 TPoint TControl::ClientOrigin() {
   if (!FParent) return {FLeft, FTop};

@@ -1,5 +1,6 @@
 // TControl's messages: Perform, WndProc and Dispatch to the handlers, the mouse (capture,
-// clicks, the mouse events), the shift states of input and the cursor names.
+// clicks, the mouse events, the control under the pointer), the shift states of input and
+// the cursor names.
 #include "platform/user/Input.h"
 #include "platform/user/Painting.h"
 #include "platform/vcl/Controls.h"

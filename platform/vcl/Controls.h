@@ -13,6 +13,10 @@
 class TWinControl;
 class TCustomForm;
 
+// Positions and sizes are kept within the 16-bit range that mouse and size messages carry;
+// sums of them then cannot overflow either.
+constexpr int MaxControlCoord = 32767;
+
 class TControl : public TComponent {
   SK_CLASS(TControl, TComponent)
  public:
@@ -142,12 +146,14 @@ class TControl : public TComponent {
   // The bounds that the anchors give inside a parent client area of that size.
   TRect AnchoredBounds(TSize ParentClient) const;
   bool IsAnchored() const { return FAlign == alNone && FAnchors != TAnchors{akLeft, akTop}; }
-  // Sets the fields; Left/Top/Width/Height of the window follow elsewhere.
+  // The bounds SetBounds keeps: coordinates and sizes within MaxControlCoord, sizes not negative.
+  static TRect ClampedBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  // Sets the fields (and the anchor rules, unless the anchors are placing the control); the
+  // window is moved by the callers.
   void UpdateBoundsRect(const TRect& R);
   // Called when the size changed (from SetBounds or the window): realigns and raises Resize.
   virtual void BoundsChanged(bool SizeChanged);
   virtual void FontChanged(TObject* Sender);
-  void ChangeScale(int, int) {}
 
   // Message handlers of TControl; overrides call the inherited handler for the default.
   virtual void WMLButtonDown(TMessage& Message);
@@ -246,7 +252,7 @@ class TWinControl : public TControl {
   void Invalidate() override;
   void Update() override;
 
-  // Lays out the aligned children inside the client rectangle again.
+  // Lays out the aligned and anchored children inside the client rectangle again.
   void Realign();
   void DisableAlign() { ++FAlignLevel; }
   void EnableAlign();
@@ -303,7 +309,7 @@ class TWinControl : public TControl {
   virtual void CreateHandle();
   virtual void DestroyWnd();
   void DestroyHandle();
-  // Window creation and destruction with the given parameters (used by CreateWnd).
+  // Creates the window with these parameters, registering the window class on first use.
   void CreateWindowHandle(const TCreateParams& Params);
   virtual void AlignControls(TControl* AControl, TRect& Rect);
   // The rectangle aligned children share: the client rectangle.
@@ -343,7 +349,11 @@ class TWinControl : public TControl {
   virtual void WMNCDestroy(TMessage& Message);
   virtual void CMEnter(TMessage& Message);
   virtual void CMExit(TMessage& Message);
+  // The form's dialog keys (Tab, Return, Escape, arrows) and Alt+letter accelerators, offered
+  // to every control of the form until one answers with a result other than 0.
   virtual void CMDialogKey(TMessage& Message);
+  virtual void CMDialogChar(TMessage& Message);
+  virtual void WMSysChar(TMessage& Message);
   void CMColorChanged(TMessage& Message) override;
   void CMFontChanged(TMessage& Message) override;
   void CMTextChanged(TMessage& Message) override;

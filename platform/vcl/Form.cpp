@@ -20,6 +20,9 @@ const TEnumNames WindowStateNames = {"wsNormal", "wsMinimized", "wsMaximized"};
 }  // namespace
 
 SK_PUBLISH(TCustomForm) {
+  // A form has no parent to take its look from, nor is it shown until asked.
+  p.Bool("ParentColor", &T::ParentColor, &T::SetParentColor, false);
+  p.Bool("ParentFont", &T::ParentFont, &T::SetParentFont, false);
   p.Bool("Visible", &T::Visible, &T::SetVisible, false);
   p.Component("ActiveControl", &T::ActiveControl, &T::SetActiveControl);
   p.Set("BorderIcons", &T::BorderIcons, &T::SetBorderIcons, BorderIconNames,

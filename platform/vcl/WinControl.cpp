@@ -168,7 +168,7 @@ void TWinControl::Loaded() {
 }
 
 void TWinControl::SetBorderWidth(int Value) {
-  Value = std::max(Value, 0);
+  Value = std::clamp(Value, 0, MaxControlCoord);
   if (FBorderWidth == Value) return;
   FBorderWidth = Value;
   if (HandleAllocated()) SetWindowPos(FHandle, HWND(), 0, 0, 0, 0,
@@ -187,7 +187,7 @@ void TWinControl::SetParentBackground(bool Value) {
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  TRect r = Bounds(ALeft, ATop, std::max(AWidth, 0), std::max(AHeight, 0));
+  TRect r = ClampedBounds(ALeft, ATop, AWidth, AHeight);
   if (r == BoundsRect()) return;
   if (HandleAllocated()) {
     // The window reports the change back through WM_WINDOWPOSCHANGED.

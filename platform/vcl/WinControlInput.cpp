@@ -1,6 +1,6 @@
-// A windowed control's input: message dispatch, mouse messages passed on to the graphic child
-// under the pointer, focus with OnEnter/OnExit, keys with the form's preview and the dialog
-// keys (Tab navigation), and notifications reflected to the child that sent them.
+// A windowed control's input: message dispatch, mouse messages for the graphic child under the
+// pointer, focus with OnEnter/OnExit, keys with the form's preview, dialog keys (Tab) and
+// accelerators, and notifications reflected to the child that sent them.
 #include "platform/base/Exceptions.h"
 #include "platform/user/Input.h"
 #include "platform/vcl/Controls.h"
@@ -23,6 +23,7 @@ void TWinControl::Dispatch(TMessage& Message) {
     case WM_KEYUP:
     case WM_SYSKEYUP: WMKeyUp(Message); break;
     case WM_CHAR: WMChar(Message); break;
+    case WM_SYSCHAR: WMSysChar(Message); break;
     case WM_COMMAND:
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
@@ -35,12 +36,7 @@ void TWinControl::Dispatch(TMessage& Message) {
     case CM_ENTER: CMEnter(Message); break;
     case CM_EXIT: CMExit(Message); break;
     case CM_DIALOGKEY: CMDialogKey(Message); break;
-    // Alt+letter: the form offers the character to the captions' accelerators.
-    case WM_SYSCHAR:
-      if (TCustomForm* form = ParentForm(); form && form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam)) break;
-      DefaultHandler(Message);
-      break;
-    case CM_DIALOGCHAR: Broadcast(Message); break;
+    case CM_DIALOGCHAR: CMDialogChar(Message); break;
     default: inherited::Dispatch(Message);
   }
 }
@@ -178,6 +174,13 @@ void TWinControl::WMChar(TMessage& Message) {
 }
 
 void TWinControl::CMDialogKey(TMessage& Message) { Broadcast(Message); }
+void TWinControl::CMDialogChar(TMessage& Message) { Broadcast(Message); }
+
+void TWinControl::WMSysChar(TMessage& Message) {
+  TCustomForm* form = ParentForm();
+  if (form && form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam) != 0) return;
+  DefaultHandler(Message);
+}
 
 void TWinControl::WMCommand(TMessage& Message) {
   // The child that sent it: its window in lParam, or for the item messages its identifier.

@@ -1,9 +1,11 @@
 // Focus and keys: the first control in tab order gets the focus when the form shows, Tab and
 // Shift+Tab walk the tab order (skipping disabled, hidden and non-tab-stop controls), OnEnter
-// and OnExit follow, controls that want Tab keep it, and KeyPreview shows keys to the form first.
+// and OnExit follow, controls that want Tab keep it, KeyPreview shows keys to the form first,
+// and Alt+letter finds the control whose caption marks that letter.
 #include "ControlFixture.h"
 #include "platform/base/Exceptions.h"
 #include "platform/user/Input.h"
+#include "platform/vcl/ControlText.h"
 
 namespace test_controls {
 namespace {
@@ -95,6 +97,32 @@ TEST_F(Focus, ControlThatWantsTabAndTheFormsKeyPreview) {
   Application->ProcessMessages();
   // Taking a key press leaves its character (as with the original framework).
   EXPECT_EQ(keys, (std::vector<String>{"panel 9", "press 9", "form 81", "press 113", "form 65", "panel 65", "press 97"}));
+}
+
+TEST_F(Focus, AltAndALetterReachTheControlWithThatAccelerator) {
+  struct TAccelPanel : TTestPanel {
+    using TTestPanel::TTestPanel;
+    int Hits = 0;
+    void Dispatch(TMessage& m) override {
+      if (m.Msg == CM_DIALOGCHAR && IsAccel(static_cast<WORD>(m.WParam), Caption())) {
+        ++Hits;
+        m.Result = 1;
+        return;
+      }
+      TTestPanel::Dispatch(m);
+    }
+  };
+  auto* target = new TAccelPanel(Form);
+  target->SetCaption("&Run");
+  target->SetParent(Form->Inner);  // deep down: the offer goes through every container
+  Form->Show();
+  Application->ProcessMessages();
+  Display->KeyDown(VK_MENU);
+  PressKey('R');
+  PressKey('X');
+  Display->KeyUp(VK_MENU);
+  Application->ProcessMessages();
+  EXPECT_EQ(target->Hits, 1);
 }
 
 }  // namespace

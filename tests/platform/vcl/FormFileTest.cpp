@@ -78,7 +78,9 @@ TEST_F(FormFile, WritesControlsNestedInTheirParents) {
   EXPECT_NE(at("Cursor = crHandPoint"), String::npos);
   EXPECT_NE(at("Anchors = [akTop, akRight]"), String::npos);
   EXPECT_NE(at("ClientWidth = 240"), String::npos);
-  EXPECT_EQ(at("Visible"), String::npos);  // defaults are not written
+  String formLines = text.substr(0, at("object Panel1"));
+  for (const char* unwritten : {"Visible", "ParentFont", "ParentColor"})  // the form's defaults
+    EXPECT_EQ(formLines.find(unwritten), String::npos) << unwritten;
 
   // What was written reads back into an equal form.
   RegisterFormResource("TTestForm", text);
@@ -126,6 +128,33 @@ TEST_F(FormFile, FormWithoutTextAndPlainCreateNew) {
   Application->CreateForm(TTestForm::StaticClass(), byClass);
   EXPECT_TRUE(byClass->Is<TTestForm>());
   EXPECT_EQ(Application->MainForm(), byClass);
+}
+
+TEST_F(FormFile, NumbersOutOfRangeAreKeptWithinTheCoordinateRange) {
+  RegisterFormResource("TTestForm", R"(object F: TTestForm
+  Left = 2147483647
+  Top = -2147483648
+  Width = 2147483647
+  ClientHeight = 2147483647
+  object Panel1: TTestPanel
+    Left = 2147483000
+    Width = -5
+    Height = 2147483647
+    BorderWidth = 2147483647
+    Anchors = [akRight, akBottom]
+  end
+end
+)");
+  TTestForm form(nullptr);
+  EXPECT_EQ(form.Left(), MaxControlCoord);
+  EXPECT_EQ(form.Top(), -MaxControlCoord);
+  EXPECT_EQ(form.Width(), MaxControlCoord);
+  EXPECT_LE(form.Height(), MaxControlCoord);
+  EXPECT_EQ(form.Panel1->BoundsRect(), Bounds(MaxControlCoord, 0, 0, MaxControlCoord));
+  EXPECT_EQ(form.Panel1->BorderWidth(), MaxControlCoord);
+  int clientWidth = form.ClientWidth();
+  form.SetBounds(0, 0, 100, 80);  // anchored to the right: moves by the change, no overflow
+  EXPECT_EQ(form.Panel1->Left(), MaxControlCoord + form.ClientWidth() - clientWidth);
 }
 
 TEST_F(FormFile, ErrorsInTheTextLeaveNothingBehind) {
