@@ -34,8 +34,11 @@ TQelFxAnimationForm::TQelFxAnimationForm(TComponent* AOwner)
 
 TQelFxAnimationForm::~TQelFxAnimationForm() {
   // The hook would otherwise outlive the component in a form that stays.
+  // Only while its own hook is the form's current one: a later hook keeps the chain it made.
   TCustomForm* form = OwnerForm(Owner());
-  if (FHooked && form && !form->ComponentState().Contains(csDestroying)) form->SetWindowProc(FPrevWndProc);
+  if (FHooked && form && !form->ComponentState().Contains(csDestroying) && form->WindowProc() == Hook()) {
+    form->SetWindowProc(FPrevWndProc);
+  }
   if (FCopyRegion) DeleteObject(FCopyRegion);
 }
 
@@ -65,7 +68,7 @@ void TQelFxAnimationForm::Loaded() {
   TCustomForm* form = OwnerForm(Owner());
   if (ComponentState().Contains(csDesigning) || !form || FHooked) return;
   FPrevWndProc = form->WindowProc();
-  form->SetWindowProc([this](TMessage& m) { HookWndProc(m); });
+  form->SetWindowProc(Hook());
   FHooked = true;
 }
 

@@ -40,6 +40,7 @@ class TQelFxAnimationForm : public TQelFxComponent {
   void HookWndProc(TMessage& Message);
 
  private:
+  TWndMethod Hook() { return TWndMethod(this, &TQelFxAnimationForm::HookWndProc); }
   void AdjustOwnerSize();
   void ShapeWindow();
   void PrepareShowAnimation();

@@ -150,3 +150,18 @@ TEST_F(AnimationForm, DesignModeAndAMissingAnimationPlayNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimationForm, ComponentThatGoesGivesTheFormItsMessagesBack) {
+  const TWndMethod before = Form->WindowProc();
+  Shaper->Loaded();
+  EXPECT_FALSE(Form->WindowProc() == before);
+  delete Shaper;
+  EXPECT_TRUE(Form->WindowProc() == before);
+  Form->Show();  // the form's messages no longer pass through the freed component
+  Application->ProcessMessages();
+  EXPECT_TRUE(Form->Visible());
+}
+
+}  // namespace
