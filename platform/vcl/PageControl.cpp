@@ -11,6 +11,8 @@
 
 SK_PUBLISH(TPageControl) {
   p.Component("ActivePage", &T::ActivePage, &T::SetActivePage);
+  p.Int("Color", &T::Color, &T::SetColor, clBtnFace).Idents(ColorIdentMap());
+  p.Bool("ParentColor", &T::ParentColor, &T::SetParentColor, false);
   p.Component("Images", &T::Images, &T::SetImages);
   p.Bool("TabStop", &T::TabStop, &T::SetTabStop, true);
   p.Event("OnChange", &T::OnChange, &T::SetOnChange);

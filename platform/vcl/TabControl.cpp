@@ -12,6 +12,8 @@
 SK_CLASS_IMPL(TCustomTabControl)
 
 SK_PUBLISH(TTabControl) {
+  p.Int("Color", &T::Color, &T::SetColor, clBtnFace).Idents(ColorIdentMap());
+  p.Bool("ParentColor", &T::ParentColor, &T::SetParentColor, false);
   p.Component("Images", &T::Images, &T::SetImages);
   p.Object("Tabs", &T::Tabs);
   p.Int("TabIndex", &T::TabIndex, &T::SetTabIndex, -1);
@@ -23,6 +25,9 @@ SK_PUBLISH(TTabControl) {
 TCustomTabControl::TCustomTabControl(TComponent* AOwner)
     : TCustomControl(AOwner), FTabs(std::make_unique<TStringList>()) {
   SetControlStyle({csAcceptsControls, csDoubleClicks, csOpaque, csCaptureMouse, csClickEvents});
+  // The face colour of its own, whatever its parent shows, and so its pages too.
+  FColor = clBtnFace;
+  SetParentColor(false);
   SetBounds(FLeft, FTop, 289, 193);
   SetTabStop(true);
   FTabs->SetOnChange([this](TObject*) { TabsChanged(); });

@@ -122,6 +122,10 @@ TEST_F(PageControlTest, ReadsPagesNestedInTheFormFileWithTheActivePageByName) {
   EXPECT_EQ(display.Bottom, 157);
   EXPECT_GT(display.Top, Pages->TabRect(0).Bottom);
   EXPECT_THROW(Pages->Pages(3), EListError);
+  // The pages keep the face colour when the panel behind the page control changes colour.
+  Find<TPanel>("AniPanel")->SetColor(clRed);
+  EXPECT_EQ(Pages->Color(), clBtnFace);
+  EXPECT_EQ(Sheets[1]->Color(), clBtnFace);
 }
 
 TEST_F(PageControlTest, ClickingATabSwitchesPagesUnlessOnChangingRefuses) {
