@@ -97,7 +97,8 @@ class TCustomForm : public TWinControl {
   TCanvas* Canvas() const { return FCanvas.get(); }
   void GetChildren(TGetChildProc Proc, TComponent* Root) override;
   void Loaded() override;
-  bool HasParent() const override { return false; }
+  // A form laid on another control is written inside it; a top-level one stands alone.
+  bool HasParent() const override { return FParent != nullptr; }
   void Dispatch(TMessage& Message) override;
 
   const TNotifyEvent& OnCreate() const { return FOnCreate; }
