@@ -5,6 +5,7 @@
 
 #include "platform/display/x11/X11Keys.h"
 #include "platform/display/x11/X11State.h"
+#include "platform/user/Activation.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
@@ -98,8 +99,12 @@ void OnFocus(HWND hwnd, TXWindow& xw, const XFocusChangeEvent& e) {
   if (e.mode == NotifyGrab || e.mode == NotifyUngrab || e.detail == NotifyPointer) return;
   HWND focus = GetFocus();
   bool inside = focus && (focus == hwnd || IsChild(hwnd, focus));
+  // The desktop's focus decides which of our windows is active, so captions follow it.
   if (e.type == FocusIn) {
     if (xw.Ic) XSetICFocus(xw.Ic);
+    if (GetActiveWindow() != hwnd) SetActiveWindow(hwnd);
+    focus = GetFocus();
+    inside = focus && (focus == hwnd || IsChild(hwnd, focus));
     if (!inside) SetFocus(xw.Focus && IsChild(hwnd, xw.Focus) ? xw.Focus : hwnd);
   } else {
     if (xw.Ic) XUnsetICFocus(xw.Ic);
@@ -107,6 +112,7 @@ void OnFocus(HWND hwnd, TXWindow& xw, const XFocusChangeEvent& e) {
       xw.Focus = focus;
       SetFocus(HWND());
     }
+    if (GetActiveWindow() == hwnd) SetActiveWindow(HWND());
   }
 }
 
