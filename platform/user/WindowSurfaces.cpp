@@ -24,6 +24,8 @@ void RetargetDCs(TWindow& w, TWindowPaint& p) {
 void Resize(TWindow& w, TWindowPaint& p, int width, int height) {
   std::vector<BYTE> storage(std::size_t(width) * std::size_t(height) * 4);
   int keepW = std::min(width, p.Pixels.Width), keepH = std::min(height, p.Pixels.Height);
+  // A surface without columns keeps nothing (and has no pixel memory to copy into).
+  if (keepW <= 0) keepH = 0;
   for (int y = 0; y < keepH; ++y)
     std::memcpy(storage.data() + std::size_t(y) * std::size_t(width) * 4, p.Pixels.Row(y),
                 std::size_t(keepW) * 4);
