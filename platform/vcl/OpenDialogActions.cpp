@@ -82,7 +82,10 @@ void TOpenDialogForm::ListClicked(TObject*) {
   for (int i = 0; i < static_cast<int>(FEntries.size()); ++i) {
     bool chosen = FFileList->MultiSelect() ? FFileList->Selected(i) : i == FFileList->ItemIndex();
     if (!chosen || FEntries[i].Folder) continue;
-    names += (names.empty() ? "" : " ") + ("\"" + FEntries[i].Name + "\"");
+    if (!names.empty()) names += ' ';
+    names += '"';
+    names += FEntries[i].Name;
+    names += '"';
     ++files;
   }
   if (files == 1) names = names.substr(1, names.size() - 2);

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Runs a demonstration program on a private X server, drives it with the mouse and checks that
 # its windows show pictures, change when a button is pressed and close cleanly. Screenshots
-# (XWD) are left in the given folder for a look.
+# (PNG) are left in the given folder for a look.
 # usage: smoke.sh showcase|runtime-examples PROGRAM OUTDIR
 set -euo pipefail
 kind=$1 program=$2 out=$3
@@ -27,6 +27,32 @@ print(len({pixels[i:i + 4] for i in range(0, len(pixels) - 3, 4 * 7)}))
 PY
 }
 same() { cmp -s "$out/$1.xwd" "$out/$2.xwd"; }
+# The screenshots as PNG files, for a look.
+as_png() {
+  python3 - "$out" <<'PY'
+import glob, os, struct, sys, zlib
+for name in glob.glob(os.path.join(sys.argv[1], '*.xwd')):
+    data = open(name, 'rb').read()
+    f = struct.unpack('>25I', data[:100])
+    header, width, height, order, bpp, line, ncolors = f[0], f[4], f[5], f[7], f[11], f[12], f[19]
+    if bpp != 32:
+        continue
+    pixels = data[header + 12 * ncolors:]
+    rows = bytearray()
+    for y in range(height):
+        row = pixels[y * line:y * line + 4 * width]
+        rows.append(0)
+        for x in range(0, 4 * width, 4):
+            b, g, r = (row[x], row[x + 1], row[x + 2]) if order == 0 else (row[x + 3], row[x + 2], row[x + 1])
+            rows += bytes((r, g, b))
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+    png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
+    png += chunk(b'IDAT', zlib.compress(bytes(rows), 6)) + chunk(b'IEND', b'')
+    open(name[:-4] + '.png', 'wb').write(png)
+    os.remove(name)
+PY
+}
 # Waits for a top-level window by title; prints its left, top.
 window() {
   local id
@@ -89,4 +115,5 @@ case $kind in
     ended
     ;;
 esac
+as_png
 echo "smoke $kind: passed; screenshots in $out"
