@@ -72,7 +72,9 @@ void TQelFxAnimationDesignerForm::ApplySettings() {
   }
   ApplyNumber(FResEdit, [&](int v) { FAnimationItem->SetResolution(v); });
   ApplyNumber(FTileEdit, [&](int v) { FAnimationItem->SetTileCount(v); });
-  FAnimationItem->Bitmap()->Assign(FBitmap->Picture());
+  // Through the graphic: a picture of another kind (a JPEG from "Browse...") is drawn into the
+  // settings' bitmap instead of failing the plain copy.
+  FAnimationItem->Bitmap()->Assign(FBitmap->Picture()->Graphic());
 }
 
 void TQelFxAnimationDesignerForm::AniComboChange(TObject*) {

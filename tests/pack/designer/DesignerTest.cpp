@@ -17,6 +17,9 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/UtilityWindows.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/JpegImage.h"
+#include "platform/vcl/Picture.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/StdLists.h"
@@ -125,6 +128,21 @@ TEST_F(Designer, OkCopiesTheClampedSettingsBackAndCancelLeavesThem) {
     EXPECT_EQ(d->DirectionCombo()->Text(), "Rotate 180");
     d->SetModalResult(mrOk);
   });
+}
+
+TEST_F(Designer, APictureOfAnotherKindBecomesTheSettingsBitmap) {
+  Run("", true, [](TQelFxAnimationDesignerForm* d) {
+    TBitmap source(40, 30, pf24bit);
+    source.Canvas()->Brush()->SetColor(clRed);
+    source.Canvas()->FillRect(TRect{0, 0, 40, 30});
+    TJPEGImage jpeg;
+    jpeg.Assign(&source);
+    d->BitmapImage()->Picture()->Assign(&jpeg);  // as "Browse..." loads a JPEG file
+    EXPECT_EQ(d->AnimationItem()->Bitmap()->Width(), 40);
+    EXPECT_EQ(d->AnimationItem()->Bitmap()->Height(), 30);
+    d->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(Anim->Bitmap()->Width(), 40);
 }
 
 TEST_F(Designer, PreviewRunsRepeatedlyFromBackToFore) {
