@@ -2,7 +2,18 @@
 // default for every control that no registered grabber serves.
 #pragma once
 
+#include <functional>
+
 #include "pack/capture/QelFxGrab.h"
+#include "platform/gdi/GdiTypes.h"
+
+// Runs Paint with ABitmap's canvas locked and its device context's state saved, the origin at
+// (X, Y) and, when the control's window style gives it a border edge, that edge drawn and the
+// origin and clipping moved inside it: how the windowed-control painter places a control.
+void FxPaintInsideEdge(TBitmap* ABitmap, int X, int Y, TControl* AControl, const std::function<void(HDC)>& Paint);
+// Whether the window has WS_BORDER or WS_EX_CLIENTEDGE, which the capture of its scroll bars
+// and text allows for.
+bool FxHasBorder(HWND Window);
 
 class TQelFxWControlGrabber : public TQelFxGrabber {
  public:

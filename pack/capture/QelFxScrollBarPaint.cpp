@@ -73,9 +73,8 @@ void InitFxGrabClassLookups() {
 void FxPaintScrollBars(TBitmap* ABitmap, int X, int Y, TWinControl* Control) {
   const HWND window = Control->Handle();
   const LONG style = GetWindowLong(window, GWL_STYLE);
-  const LONG exStyle = GetWindowLong(window, GWL_EXSTYLE);
   TRect r{X, Y, X + Control->Width(), Y + Control->Height()};
-  if ((style & WS_BORDER) || (exStyle & WS_EX_CLIENTEDGE)) InflateRect(r, -2, -2);
+  if (FxHasBorder(window)) InflateRect(r, -2, -2);
   const HDC dc = ABitmap->Canvas()->Handle();
   UINT flat = 0;
   if (style & WS_HSCROLL) PaintBar(dc, window, r, true, flat);

@@ -8,12 +8,6 @@
 #include "platform/vcl/StdEdits.h"
 #include "platform/vcl/StdLists.h"
 
-namespace {
-bool Bordered(HWND Window) {
-  return (GetWindowLong(Window, GWL_STYLE) & WS_BORDER) || (GetWindowLong(Window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
-}
-}  // namespace
-
 TQelFxGrabberControlClass TQelFxScrollBoxGrabber::GetGrabberClassType() { return TScrollBox::StaticClass(); }
 TQelFxGrabberControlClass TQelFxMemoGrabber::GetGrabberClassType() { return TCustomMemo::StaticClass(); }
 TQelFxGrabberControlClass TQelFxListBoxGrabber::GetGrabberClassType() { return TCustomListBox::StaticClass(); }
@@ -27,7 +21,7 @@ void TQelFxMemoGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* A
   TQelFxScrollBoxGrabber::GrabToBitmap(ABitmap, X, Y, AControl, ARect);
   auto* edit = static_cast<TWinControl*>(AControl);
   TRect c = edit->ClientRect();
-  if (Bordered(edit->Handle())) {
+  if (FxHasBorder(edit->Handle())) {
     c.Left += 2;
     c.Top += 2;
   }
@@ -46,18 +40,7 @@ void TQelFxMemoGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* A
 void TQelFxListBoxGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) {
   TQelFxScrollBoxGrabber::GrabToBitmap(ABitmap, X, Y, AControl, ARect);
   // A second paint of the list, placed and clipped as the windowed painter places its own.
-  TCanvas* canvas = ABitmap->Canvas();
-  canvas->Lock();
-  const HDC dc = canvas->Handle();
-  const int saved = SaveDC(dc);
-  SetViewportOrgEx(dc, X, Y, nullptr);
-  if (GetWindowLong(static_cast<TWinControl*>(AControl)->Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE) {
-    OffsetViewportOrgEx(dc, 2, 2, nullptr);
-    IntersectClipRect(dc, 0, 0, AControl->Width() - 4, AControl->Height() - 4);
-  }
-  AControl->Perform(WM_PAINT, WPARAM(dc.Value), 0);
-  RestoreDC(dc, saved);
-  canvas->Unlock();
+  FxPaintInsideEdge(ABitmap, X, Y, AControl, [AControl](HDC dc) { AControl->Perform(WM_PAINT, WPARAM(dc.Value), 0); });
 }
 
 void InitFxGrabClassUnit() {

@@ -44,7 +44,7 @@ void WindowStyles(TControl* Control, LONG& Style, LONG& ExStyle) {
 
 TQelFxGrabberControlClass TQelFxWControlGrabber::GetGrabberClassType() { return TWinControl::StaticClass(); }
 
-void TQelFxWControlGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect&) {
+void FxPaintInsideEdge(TBitmap* ABitmap, int X, int Y, TControl* AControl, const std::function<void(HDC)>& Paint) {
   TPaintState state(ABitmap->Canvas());
   const HDC dc = state.DC();
   SetViewportOrgEx(dc, X, Y, nullptr);
@@ -64,6 +64,16 @@ void TQelFxWControlGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TContro
     OffsetViewportOrgEx(dc, r.Left, r.Top, nullptr);
     IntersectClipRect(dc, 0, 0, r.Width(), r.Height());
   }
-  AControl->Perform(WM_ERASEBKGND, WPARAM(dc.Value), 0);
-  AControl->Perform(WM_PAINT, WPARAM(dc.Value), 0);
+  Paint(dc);
+}
+
+bool FxHasBorder(HWND Window) {
+  return (GetWindowLong(Window, GWL_STYLE) & WS_BORDER) || (GetWindowLong(Window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+}
+
+void TQelFxWControlGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect&) {
+  FxPaintInsideEdge(ABitmap, X, Y, AControl, [AControl](HDC dc) {
+    AControl->Perform(WM_ERASEBKGND, WPARAM(dc.Value), 0);
+    AControl->Perform(WM_PAINT, WPARAM(dc.Value), 0);
+  });
 }

@@ -1,6 +1,7 @@
 // The window region of a mask picture, built run by run.
 #include "pack/components/QelFxUtils.h"
 
+#include "pack/image/QelFxBitmap.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Picture.h"
@@ -8,9 +9,8 @@
 HRGN CreateMaskRegion(TPicture* Picture, int Width, int Height, TQelFxMaskMode MaskMode, TColor MaskColor) {
   if (!Picture || !Picture->Graphic() || Picture->Width() * Picture->Height() == 0) return HRGN();
   if (Width <= 0 || Height <= 0) return HRGN();
-  const TColor rgb = ColorToRGB(MaskColor);
   // As the rows hold them: blue, green, red in the low three bytes.
-  const std::uint32_t key = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+  const std::uint32_t key = ColorToFxColor(MaskColor, 0);
   TBitmap bitmap(Width, Height, pf32bit);
   bitmap.Canvas()->Draw(0, 0, Picture->Graphic());
   const bool include = MaskMode == mmInclude;

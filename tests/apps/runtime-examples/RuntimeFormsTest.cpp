@@ -1,17 +1,14 @@
 // The runtime examples' form read from its embedded text and its handlers: the effect chosen
 // by the radio group before each run, the image control cycling its pictures with its button
 // disabled while a change plays, and the list of registered effects.
-#include <gtest/gtest.h>
+#include "../ProgramFixture.h"
 
 #include <memory>
 
 #include "apps/runtime-examples/d_QelFxRuntime.h"
 #include "pack/components/QelFxAnimation.h"
 #include "pack/components/QelFxImage.h"
-#include "pack/designer/QelFxPackUnits.h"
 #include "pack/engine/QelFxRegistry.h"
-#include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/kernel/Clock.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/RadioGroup.h"
@@ -19,26 +16,14 @@
 
 namespace {
 
-class RuntimeForms : public ::testing::Test {
+class RuntimeForms : public ProgramTest {
  protected:
   void SetUp() override {
-    SetVirtualClock(true);
-    InitApplication();
-    Display = std::make_unique<THeadlessDisplay>(1024, 768);
-    Pack = std::make_unique<TQelFxPackUnits>();
+    ProgramTest::SetUp();
     Application->CreateForm(frmMain);
     frmMain->Show();
     Application->ProcessMessages();
   }
-  void TearDown() override {
-    Application->DestroyComponents();
-    Pack.reset();
-    Display.reset();
-    DoneApplication();
-    SetVirtualClock(false);
-  }
-  std::unique_ptr<THeadlessDisplay> Display;
-  std::unique_ptr<TQelFxPackUnits> Pack;
 };
 
 TEST_F(RuntimeForms, TheRadioGroupPicksTheEffectBeforeEachRun) {

@@ -1,7 +1,7 @@
 // The showcase's forms read from their embedded texts and their handlers: the splash's
 // random effect and countdown, the main window's Execute (also clicked again while it runs),
 // and the About box's text.
-#include <gtest/gtest.h>
+#include "../ProgramFixture.h"
 
 #include <memory>
 #include <vector>
@@ -10,9 +10,6 @@
 #include "apps/showcase/d_QelFxMain.h"
 #include "apps/showcase/d_QelFxSplash.h"
 #include "pack/components/QelFxAnimation.h"
-#include "pack/designer/QelFxPackUnits.h"
-#include "platform/display/headless/HeadlessDisplay.h"
-#include "platform/kernel/Clock.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
@@ -20,24 +17,7 @@
 
 namespace {
 
-class ShowcaseForms : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetVirtualClock(true);
-    InitApplication();
-    Display = std::make_unique<THeadlessDisplay>(1024, 768);
-    Pack = std::make_unique<TQelFxPackUnits>();
-  }
-  void TearDown() override {
-    Application->DestroyComponents();
-    Pack.reset();
-    Display.reset();
-    DoneApplication();
-    SetVirtualClock(false);
-  }
-  std::unique_ptr<THeadlessDisplay> Display;
-  std::unique_ptr<TQelFxPackUnits> Pack;
-};
+using ShowcaseForms = ProgramTest;
 
 TEST_F(ShowcaseForms, SplashCountsDownFromEightAndClosesOnTheEighthTick) {
   auto* splash = new TfrmSplash(Application);

@@ -117,8 +117,7 @@ TEST_F(ControlGrabbers, ScrollBoxWithBothBarsFillsTheCorner) {
   inner->SetBounds(0, 0, 300, 300);  // more than fits: both bars
   Application->ProcessMessages();
   auto shot = GrabControlToFxBitmap(box, TRect{0, 0, 120, 100});
-  const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  const TQelFxColor faceRgb = ((face & 0xFF) << 16) | (face & 0xFF00) | ((face >> 16) & 0xFF);
+  const TQelFxColor faceRgb = ColorToFxColor(clBtnFace, 0);
   EXPECT_EQ(shot->GetPixel(120 - 3, 100 - 3) & 0xFFFFFFu, faceRgb);
 }
 

@@ -72,7 +72,7 @@ class FormGrab : public CaptureTest {
   std::unique_ptr<TQelFxBitmap> Capture(TForm* Form) {
     return GrabControlToFxBitmap(Form, TRect{0, 0, Form->Width(), Form->Height()});
   }
-  static TQelFxColor Rgb(COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+  static TQelFxColor Rgb(COLORREF c) { return ColorToFxColor(static_cast<TColor>(c), 0); }
 };
 
 TEST_F(FormGrab, ClassicFrameLooksLikeTheScreen) {

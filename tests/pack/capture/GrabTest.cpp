@@ -80,10 +80,7 @@ class TThrowingGrabber : public TQelFxGrabber {
   static String GetGrabberClassName() { return "tfillshape"; }
 };
 
-TQelFxColor Rgb(TColor c) {
-  const TColor v = ColorToRGB(c);
-  return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
-}
+TQelFxColor Rgb(TColor c) { return ColorToFxColor(c, 0); }
 
 class Grab : public CaptureTest {
  protected:

@@ -87,8 +87,7 @@ TEST_F(ScrollBarPaint, BarsLookLikeTheScreen) {
     for (int x = 2; x < 198; ++x)
       if ((x >= 198 - bar || y >= 148 - bar) && (shot->GetPixel(x, y) & 0xFFFFFFu) != (screen->GetPixel(x, y) & 0xFFFFFFu)) ++differ;
   EXPECT_EQ(differ, 0);
-  const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  const TQelFxColor faceRgb = ((face & 0xFF) << 16) | (face & 0xFF00) | ((face >> 16) & 0xFF);
+  const TQelFxColor faceRgb = ColorToFxColor(clBtnFace, 0);
   EXPECT_EQ(shot->GetPixel(197, 147) & 0xFFFFFFu, faceRgb);  // the corner box
 }
 
