@@ -77,11 +77,12 @@ class HeadlessTest : public ::testing::Test {
     MSG msg;
     while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) DispatchMessage(&msg);
   }
-  // Recolours a window and has it repaint at once.
+  // Recolours a window, has it repaint at once and lets the queue look, which presents it.
   static void Repaint(HWND h, COLORREF color) {
     SetWindowLongPtr(h, GWLP_USERDATA, LONG_PTR(color));
     InvalidateRect(h, nullptr, FALSE);
     UpdateWindow(h);
+    Drain();
   }
 
   THeadlessDisplay Display{320, 200};
@@ -119,11 +120,13 @@ TEST_F(HeadlessTest, AChildOverASiblingHidesWhatTheSiblingRepaints) {
   EXPECT_EQ(Display.ScreenPixel(150, 100), kBlue);
   // Children are clipped to their parent's client area.
   SetWindowPos(lock, HWND_TOP, 180, 130, 60, 60, SWP_NOACTIVATE);
+  Drain();
   EXPECT_EQ(Display.ScreenPixel(199, 149), kGreen);
   EXPECT_EQ(Display.ScreenPixel(200, 150), kDesk);
   // Raising the other one brings it over.
   SetWindowPos(lock, HWND_TOP, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
   SetWindowPos(under, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Drain();
   EXPECT_EQ(Display.ScreenPixel(40, 40), kWhite);
 }
 
