@@ -288,3 +288,34 @@ TEST_F(HeadlessTest, ScreenshotIsAPngFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadlessTest, TheScreenShowsOnlyWhatWasPresentedAndTheSurfaceWhatWasDrawn) {
+  HWND form = Make(kBlue, WS_POPUP | WS_VISIBLE, HWND(), 0, 0, 100, 100);
+  Drain();
+  // A DC held across frames, as a transition's canvas holds it: never released.
+  HDC dc = GetDC(form);
+  for (COLORREF frame : {kRed, kGreen, kWhite}) {
+    HBRUSH brush = CreateSolidBrush(frame);
+    RECT r = Rect(10, 10, 30, 30);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    EXPECT_EQ(Display.SurfacePixel(15, 15), frame);
+    EXPECT_NE(Display.ScreenPixel(15, 15), frame) << "shown before the queue looked";
+    Drain();
+    EXPECT_EQ(Display.ScreenPixel(15, 15), frame);
+    EXPECT_EQ(Display.ScreenPixel(50, 50), kBlue);
+  }
+  // A child that hides uncovers its parent's own pixels without a repaint.
+  HWND child = Make(kRed, WS_CHILD | WS_VISIBLE, form, 40, 40, 20, 20);
+  Drain();
+  EXPECT_EQ(Display.ScreenPixel(45, 45), kRed);
+  SetWindowPos(child, HWND(), 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
+                                              SWP_NOREDRAW | SWP_NOACTIVATE);
+  Drain();
+  EXPECT_EQ(Display.ScreenPixel(45, 45), kBlue);
+  ReleaseDC(form, dc);
+}
+
+}  // namespace
