@@ -19,6 +19,7 @@ void InstallDisplayBackend(TDisplayBackend* backend) {
   if (current == backend) return;
   if (current) {
     sk_user::CloseScreenDCs();
+    sk_user::ReleasePixelStores();
     SetEventSource(nullptr);
     if (current->ClockSource()) SetClockSource(nullptr);
     current->Shutdown();

@@ -2,6 +2,8 @@
 // the backend implements it and installs itself; the window system never links a backend.
 #pragma once
 
+#include <memory>
+
 #include "platform/base/Types.h"
 #include "platform/user/EventSource.h"
 
@@ -19,6 +21,14 @@ enum TWindowChange {
   wcRegion,   // SetWindowRgn
 };
 
+// Pixel memory of a window surface handed out by the backend, for example memory that its
+// display server reads directly, so that presenting copies nothing on our side.
+class TPixelStore {
+ public:
+  virtual ~TPixelStore() = default;
+  virtual BYTE* Bits() = 0;
+};
+
 class TDisplayBackend {
  public:
   virtual ~TDisplayBackend() = default;
@@ -33,6 +43,13 @@ class TDisplayBackend {
   // look, after the window system has passed on what drawing changed.
   virtual void Present() {}
   virtual TSize ScreenSize() const = 0;
+  // Zeroed memory for a window surface of width x height 32-bit pixels, rows of width * 4
+  // bytes; null leaves the window system to use ordinary memory.
+  virtual std::unique_ptr<TPixelStore> NewPixelStore(int width, int height) {
+    (void)width;
+    (void)height;
+    return nullptr;
+  }
   // The composed screen as it is shown now (32-bit, top-down); what GetDC(0) reads.
   virtual TSurface* Screen() = 0;
   // The backend's events for the message loop, and its clock (null: the kernel's clock).

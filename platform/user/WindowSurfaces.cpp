@@ -27,22 +27,30 @@ void RetargetDCs(TWindow& w, TWindowPaint& p) {
   }
 }
 
-void Resize(TWindow& w, TWindowPaint& p, int width, int height) {
-  std::vector<BYTE> storage(std::size_t(width) * std::size_t(height) * 4);
+// New pixel memory for the surface, keeping what fits of the old pixels.
+void Reallocate(TWindow& w, TWindowPaint& p, int width, int height, std::unique_ptr<TPixelStore> store) {
+  std::vector<BYTE> storage;
+  if (!store) storage.resize(std::size_t(width) * std::size_t(height) * 4);
+  BYTE* bits = store ? store->Bits() : storage.data();
   int keepW = std::min(width, p.Pixels.Width), keepH = std::min(height, p.Pixels.Height);
   // A surface without columns keeps nothing (and has no pixel memory to copy into).
   if (keepW <= 0) keepH = 0;
   for (int y = 0; y < keepH; ++y)
-    std::memcpy(storage.data() + std::size_t(y) * std::size_t(width) * 4, p.Pixels.Row(y),
-                std::size_t(keepW) * 4);
+    std::memcpy(bits + std::size_t(y) * std::size_t(width) * 4, p.Pixels.Row(y), std::size_t(keepW) * 4);
   p.Storage = std::move(storage);
-  p.Pixels.Bits = p.Storage.data();
+  p.Store = std::move(store);
+  p.Pixels.Bits = bits;
   p.Pixels.Width = width;
   p.Pixels.Height = height;
   p.Pixels.Stride = width * 4;
   p.Update.IntersectRect(p.Pixels.Bounds());
   p.Damage.IntersectRect(p.Pixels.Bounds());
   RetargetDCs(w, p);
+}
+
+void Resize(TWindow& w, TWindowPaint& p, int width, int height) {
+  TDisplayBackend* backend = DisplayBackend();
+  Reallocate(w, p, width, height, backend ? backend->NewPixelStore(width, height) : nullptr);
 }
 
 }  // namespace
@@ -93,6 +101,18 @@ void SurfaceChanged(TWindow& w, const TRect& rect) {
   TRect r = rect;
   OffsetRect(r, at.X, at.Y);
   backend->SurfaceChanged(top.Handle, r);
+}
+
+void ReleasePixelStores() {
+  std::vector<HWND> pending = TopLevelWindows();
+  while (!pending.empty()) {
+    TWindow* w = FindWindowObject(pending.back());
+    pending.pop_back();
+    if (!w) continue;
+    pending.insert(pending.end(), w->Children.begin(), w->Children.end());
+    auto* p = static_cast<TWindowPaint*>(w->Surface.get());
+    if (p && p->Store) Reallocate(*w, *p, p->Pixels.Width, p->Pixels.Height, nullptr);
+  }
 }
 
 void PresentChanges() {

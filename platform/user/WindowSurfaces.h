@@ -18,7 +18,8 @@ struct TWindowPaint : TWindowSurface, TSurfaceWatcher {
   HWND Window;
   TSurface Pixels;            // outer size; window coordinates
   TGdiRegion Damage;          // drawn since the backend was last told; window coordinates
-  std::vector<BYTE> Storage;  // owns Pixels.Bits
+  std::vector<BYTE> Storage;  // owns Pixels.Bits, unless Store does
+  std::unique_ptr<TPixelStore> Store;
   TGdiRegion Update;          // window coordinates
   bool Erase = false;         // WM_ERASEBKGND due at the next BeginPaint
   bool Frame = false;         // WM_NCPAINT due at the next BeginPaint
@@ -72,5 +73,7 @@ bool TakePaintMessage(MSG& msg, HWND filter, UINT filterMin, UINT filterMax);
 LRESULT DefPaintProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Closes every DC on the screen (the backend is going away).
 void CloseScreenDCs();
+// Moves every window surface out of the backend's pixel stores (the backend is going away).
+void ReleasePixelStores();
 
 }  // namespace sk_user

@@ -126,13 +126,7 @@ TSurface& THeadlessDisplay::Shown() {
       covered.Intersect(shape);
     }
     area.Subtract(covered);
-    int count = 0;
-    const pixman_box32_t* boxes = covered.Boxes(count);
-    for (int i = 0; i < count; ++i)
-      for (int y = boxes[i].y1; y < boxes[i].y2; ++y)
-        std::memcpy(FScreen.Row(y) + std::size_t(boxes[i].x1) * 4,
-                    pixels.Row(y - at.Y) + std::size_t(boxes[i].x1 - at.X) * 4,
-                    std::size_t(boxes[i].x2 - boxes[i].x1) * 4);
+    CopyPiece(pixels, at, FScreen, covered);
   }
   FScreenStale = false;
   return FScreen;

@@ -129,6 +129,16 @@ void TX11Display::Flush() {
   XSync(F->Dpy, False);
 }
 
+std::unique_ptr<TPixelStore> TX11Display::NewPixelStore(int width, int height) {
+  // Small layers cost more in server resources than their copy costs.
+  constexpr long kMinSharedPixels = 128 * 128;
+  if (!F->ShmAvailable || long(width) * height < kMinSharedPixels) return nullptr;
+  auto store = std::make_unique<TX11PixelStore>(*F);
+  if (!AllocateShared(*F, store->Image, width, height)) return nullptr;
+  if (store->Image.Pixels.Stride != width * 4) return nullptr;
+  return store;
+}
+
 unsigned long TX11Display::XWindowOf(HWND hwnd) const {
   const TXWindow* xw = F->Find(hwnd);
   return xw ? xw->Id : 0;

@@ -30,6 +30,7 @@ class TX11Display final : public TDisplayBackend, public TEventSource {
   void WindowChanged(HWND topLevel, TWindowChange change) override;
   void SurfaceChanged(HWND topLevel, const TRect& rect) override;
   void Present() override;
+  std::unique_ptr<TPixelStore> NewPixelStore(int width, int height) override;
   TSize ScreenSize() const override;
   TSurface* Screen() override;
   TEventSource* Events() override { return this; }

@@ -127,10 +127,10 @@ void HandleEvent(TX11State& s, XEvent& e) {
   TXWindow* xw = s.Find(hwnd);
   if (!xw) return;  // a window already gone
   switch (e.type) {
-    case Expose:
-      Present(s, hwnd, *xw);  // a part still to be composed first, so no stale pixels show
-      PutRect(s, *xw, {e.xexpose.x, e.xexpose.y, e.xexpose.x + e.xexpose.width,
-                       e.xexpose.y + e.xexpose.height});
+    case Expose:  // put again from the layers, with whatever else is still to be put
+      xw->Dirty.Combine(xw->Dirty, TGdiRegion(Bounds(e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height)),
+                        RGN_OR);
+      Present(s, hwnd, *xw);
       break;
     case ButtonPress:
     case ButtonRelease: OnButton(e.xbutton); break;

@@ -1,5 +1,5 @@
-// The pixels of the X windows: an image per window in shared memory (or in our memory when
-// the server cannot share it), composed from the window surfaces and put on request.
+// The pixels of the X windows: window surfaces in memory shared with the server where it can,
+// put straight from there; an image per window (shared or in our memory) for the other layers.
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -9,9 +9,20 @@
 #include "platform/display/Compose.h"
 #include "platform/display/x11/X11State.h"
 
-namespace sk_x11 {
-
 namespace {
+
+void DescribePixels(TXImage& image, int width, int height) {
+  image.Pixels.Bits = reinterpret_cast<BYTE*>(image.Image->data);
+  image.Pixels.Width = width;
+  image.Pixels.Height = height;
+  image.Pixels.Stride = image.Image->bytes_per_line;
+}
+
+}  // namespace
+
+TX11PixelStore::~TX11PixelStore() { sk_x11::FreeImage(State, Image); }
+
+namespace sk_x11 {
 
 bool AllocateShared(TX11State& s, TXImage& image, int width, int height) {
   image.Image = XShmCreateImage(s.Dpy, s.Vis, unsigned(s.Depth), ZPixmap, nullptr, &image.Shm,
@@ -31,6 +42,7 @@ bool AllocateShared(TX11State& s, TXImage& image, int width, int height) {
         // Marked for removal now, so it goes with the last detach even if we end abruptly.
         shmctl(image.Shm.shmid, IPC_RMID, nullptr);
         image.Shared = true;
+        DescribePixels(image, width, height);
         return true;
       }
       shmdt(image.Shm.shmaddr);
@@ -43,6 +55,8 @@ bool AllocateShared(TX11State& s, TXImage& image, int width, int height) {
   s.ShmAvailable = false;  // a remote server: put images over the connection from now on
   return false;
 }
+
+namespace {
 
 void AllocatePlain(TX11State& s, TXImage& image, int width, int height) {
   image.Image = XCreateImage(s.Dpy, s.Vis, unsigned(s.Depth), ZPixmap, 0, nullptr,
@@ -69,10 +83,7 @@ void AllocateImage(TX11State& s, TXImage& image, int width, int height) {
     FreeImage(s, image);
     throw EInvalidOperation("The X server's images are not 32 bits per pixel");
   }
-  image.Pixels.Bits = reinterpret_cast<BYTE*>(image.Image->data);
-  image.Pixels.Width = width;
-  image.Pixels.Height = height;
-  image.Pixels.Stride = image.Image->bytes_per_line;
+  DescribePixels(image, width, height);
 }
 
 void FreeImage(TX11State& s, TXImage& image) {
@@ -100,15 +111,29 @@ void PutRect(TX11State& s, TXWindow& xw, const TRect& rect) {
 }
 
 void Present(TX11State& s, HWND hwnd, TXWindow& xw) {
+  xw.Dirty.IntersectRect(xw.Image.Pixels.Bounds());
   if (xw.Dirty.IsEmpty()) return;
-  ComposeWindow(hwnd, xw.Image.Pixels, {0, 0}, xw.Dirty);
-  int count = 0;
-  const pixman_box32_t* boxes = xw.Dirty.Boxes(count);
-  for (int i = 0; i < count; ++i)
-    PutRect(s, xw, {boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
+  GC gc = DefaultGC(s.Dpy, s.ScreenNo);
+  bool shared = xw.Image.Shared;
+  ForEachPiece(hwnd, {0, 0}, xw.Dirty, [&](const TWindowPaint& layer, TPoint at, const TGdiRegion& piece) {
+    auto* store = dynamic_cast<const TX11PixelStore*>(layer.Store.get());
+    if (!store) CopyPiece(layer.Pixels, at, xw.Image.Pixels, piece);
+    int count = 0;
+    const pixman_box32_t* boxes = piece.Boxes(count);
+    for (int i = 0; i < count; ++i) {
+      const pixman_box32_t& b = boxes[i];
+      if (store) {
+        XShmPutImage(s.Dpy, xw.Id, gc, store->Image.Image, b.x1 - at.X, b.y1 - at.Y, b.x1, b.y1,
+                     unsigned(b.x2 - b.x1), unsigned(b.y2 - b.y1), False);
+        shared = true;
+      } else {
+        PutRect(s, xw, {b.x1, b.y1, b.x2, b.y2});
+      }
+    }
+  });
   xw.Dirty.SetEmpty();
   // The server reads shared images later: let it finish before the pixels change again.
-  if (xw.Image.Shared) XSync(s.Dpy, False);
+  if (shared) XSync(s.Dpy, False);
 }
 
 }  // namespace sk_x11

@@ -13,6 +13,7 @@
 
 #include "platform/gdi/GdiInternal.h"
 #include "platform/gdi/GdiRegion.h"
+#include "platform/user/DisplayBackend.h"
 #include "platform/user/UserTypes.h"
 
 // The client-side image of one X window: the composed pixels of the window's outer size.
@@ -21,6 +22,17 @@ struct TXImage {
   XShmSegmentInfo Shm{};
   bool Shared = false;
   TSurface Pixels;  // over Image's data, 32-bit top-down
+};
+
+struct TX11State;
+
+// A window surface in memory shared with the server: presenting puts it without a copy.
+struct TX11PixelStore final : TPixelStore {
+  explicit TX11PixelStore(TX11State& state) : State(state) {}
+  ~TX11PixelStore() override;
+  BYTE* Bits() override { return Image.Pixels.Bits; }
+  TX11State& State;
+  TXImage Image;
 };
 
 struct TXWindow {
@@ -95,8 +107,11 @@ void Restack(TX11State& s);
 
 // Image storage of the given size; the old one is freed first. Raises EOutOfResources.
 void AllocateImage(TX11State& s, TXImage& image, int width, int height);
+// Shared-memory image storage; false (and the server marked as not sharing) when it fails.
+bool AllocateShared(TX11State& s, TXImage& image, int width, int height);
 void FreeImage(TX11State& s, TXImage& image);
-// Composes the dirty part of the window into its image and puts it.
+// Puts the dirty part of the window: pieces of layers in shared memory straight from there,
+// the others through the window's image.
 void Present(TX11State& s, HWND hwnd, TXWindow& xw);
 // Puts a part of the image as it is (an exposure).
 void PutRect(TX11State& s, TXWindow& xw, const TRect& rect);
