@@ -61,13 +61,13 @@ bool Drawn(TScreenWatch& watch, const TRect& rect, const std::vector<std::uint32
 }
 
 // Milliseconds from the start of the process to its first drawn window; nullopt after 30 s.
-std::optional<double> TimeToFirstPicture(const char* path) {
-  TScreenWatch watch;
+std::optional<double> TimeToFirstPicture(TScreenWatch& watch, const char* path) {
   const TSize screen = watch.ScreenSize();
   const TRect all{0, 0, screen.cx, screen.cy};
   std::vector<std::uint32_t> before;
   watch.Read(all, before);
-  watch.WatchMaps();
+  while (watch.NextMapped(0)) {
+  }
   const auto start = Clock::now();
   const pid_t pid = Start(path);
   std::vector<TRect> mapped;
@@ -98,12 +98,15 @@ int main(int argc, char** argv) {
   try {
     std::optional<TPrivateXServer> server;
     if (!std::getenv("DISPLAY")) server.emplace(3840, 2160);
-    const TSize screen = TScreenWatch().ScreenSize();
+    // One connection for the whole run: a server whose last client leaves resets itself.
+    TScreenWatch watch;
+    watch.WatchMaps();
+    const TSize screen = watch.ScreenSize();
     std::printf("# screen %dx%d, %d runs each\n", screen.cx, screen.cy, runs);
     for (const TProgram& program : kPrograms) {
       std::vector<double> times;
       for (int run = 0; run < runs; ++run)
-        if (const std::optional<double> ms = TimeToFirstPicture(program.Path)) times.push_back(*ms);
+        if (const std::optional<double> ms = TimeToFirstPicture(watch, program.Path)) times.push_back(*ms);
       std::vector<double> sorted = times;
       std::sort(sorted.begin(), sorted.end());
       if (sorted.empty()) {

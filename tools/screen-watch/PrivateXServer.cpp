@@ -24,7 +24,7 @@ TPrivateXServer::TPrivateXServer(int width, int height) {
     dup2(null, 1);
     dup2(null, 2);
     execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", screen.c_str(),
-           "-nolisten", "tcp", "-br", static_cast<char*>(nullptr));
+           "-nolisten", "tcp", "-br", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
