@@ -22,17 +22,16 @@ namespace {
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
 void AppendImage(XImage* image, int width, int height, std::vector<std::uint32_t>& pixels) {
+  const std::size_t start = pixels.size();
+  pixels.resize(start + std::size_t(width) * std::size_t(height));
+  std::uint32_t* out = pixels.data() + start;
   const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
-  for (int y = 0; y < height; ++y) {
-    const char* row = image->data + std::ptrdiff_t(y) * image->bytes_per_line;
-    for (int x = 0; x < width; ++x) {
-      std::uint32_t pixel;
-      if (direct)
-        std::memcpy(&pixel, row + 4 * x, 4);
-      else
-        pixel = std::uint32_t(XGetPixel(image, x, y));
-      pixels.push_back(pixel & 0xFFFFFFu);
-    }
+  for (int y = 0; y < height; ++y, out += width) {
+    if (direct)
+      std::memcpy(out, image->data + std::ptrdiff_t(y) * image->bytes_per_line, std::size_t(width) * 4);
+    else
+      for (int x = 0; x < width; ++x) out[x] = std::uint32_t(XGetPixel(image, x, y));
+    for (int x = 0; x < width; ++x) out[x] &= 0xFFFFFFu;  // a depth-24 screen leaves the top byte undefined
   }
 }
 
