@@ -1,4 +1,5 @@
-// Composition of windows from their retained surfaces.
+// Composition of windows from their retained surfaces, topmost first, so that each pixel is
+// copied once however many layers lie below it.
 #include "platform/display/Compose.h"
 
 #include <cstring>
@@ -20,37 +21,55 @@ void CopyRegion(const TSurface& src, TPoint at, TSurface& dst, const TGdiRegion&
   }
 }
 
+bool Shows(const TWindow& w) { return (w.Style & WS_VISIBLE) && w.Rect.Width() > 0 && w.Rect.Height() > 0; }
+
+// Draws w (outer corner at `at`) and its visible descendants into the part of area that w
+// covers, and takes that part out of area.
+void ComposeInto(TWindow& w, TSurface& dst, TPoint at, TGdiRegion& area) {
+  if (!Shows(w)) return;
+  TGdiRegion covered = area;
+  covered.IntersectRect(Bounds(at.X, at.Y, w.Rect.Width(), w.Rect.Height()));
+  if (const TGdiRegion* rgn = WindowRegionOf(w)) {
+    TGdiRegion shape = *rgn;
+    shape.Offset(at.X, at.Y);
+    covered.Intersect(shape);
+  }
+  if (covered.IsEmpty()) return;
+  area.Subtract(covered);
+  TWindowPaint& p = PaintOf(w);
+  // Children show only inside the client area; what they leave is the window's own.
+  TRect client = ClientInWindow(w);
+  OffsetRect(client, at.X, at.Y);
+  TGdiRegion own = covered;
+  if (!w.Children.empty()) {
+    TGdiRegion inClient = covered;
+    inClient.IntersectRect(client);
+    own.Subtract(inClient);
+    for (HWND h : w.Children) {  // the top child first
+      if (inClient.IsEmpty()) break;
+      TWindow* child = FindWindowObject(h);
+      if (child) ComposeInto(*child, dst, {client.Left + child->Rect.Left, client.Top + child->Rect.Top}, inClient);
+    }
+    own.Combine(own, inClient, RGN_OR);
+  }
+  CopyRegion(p.Pixels, at, dst, own);
+}
+
 }  // namespace
 
 void ComposeWindow(HWND hwnd, TSurface& dst, TPoint at, const TGdiRegion& clip) {
   TWindow* w = FindWindowObject(hwnd);
-  if (!w || !(w->Style & WS_VISIBLE) || w->Rect.Width() <= 0 || w->Rect.Height() <= 0) return;
-  TWindowPaint& p = PaintOf(*w);
-  TGdiRegion shown = clip;
-  shown.IntersectRect(dst.Bounds());
-  shown.IntersectRect(Bounds(at.X, at.Y, w->Rect.Width(), w->Rect.Height()));
-  if (const TGdiRegion* rgn = WindowRegionOf(*w)) {
-    TGdiRegion shape = *rgn;
-    shape.Offset(at.X, at.Y);
-    shown.Intersect(shape);
-  }
-  if (shown.IsEmpty()) return;
-  CopyRegion(p.Pixels, at, dst, shown);
-  // Children show only inside the client area, the bottom one first.
-  TRect client = ClientInWindow(*w);
-  OffsetRect(client, at.X, at.Y);
-  shown.IntersectRect(client);
-  std::vector<HWND> children(w->Children.rbegin(), w->Children.rend());
-  for (HWND h : children) {
-    TWindow* child = FindWindowObject(h);
-    if (!child) continue;
-    ComposeWindow(h, dst, {client.Left + child->Rect.Left, client.Top + child->Rect.Top}, shown);
-  }
+  if (!w) return;
+  TGdiRegion area = clip;
+  area.IntersectRect(dst.Bounds());
+  ComposeInto(*w, dst, at, area);
 }
 
-void ComposeScreen(TSurface& dst) {
-  TGdiRegion all(dst.Bounds());
-  std::vector<HWND> windows(TopLevelWindows().rbegin(), TopLevelWindows().rend());
-  for (HWND h : windows)
-    if (TWindow* w = FindWindowObject(h)) ComposeWindow(h, dst, w->Rect.TopLeft(), all);
+void ComposeScreen(TSurface& dst, const TGdiRegion& clip) {
+  TGdiRegion area = clip;
+  area.IntersectRect(dst.Bounds());
+  for (HWND h : TopLevelWindows()) {  // the top window first
+    if (area.IsEmpty()) break;
+    if (TWindow* w = FindWindowObject(h)) ComposeInto(*w, dst, w->Rect.TopLeft(), area);
+  }
 }

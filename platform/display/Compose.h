@@ -1,5 +1,5 @@
 // Composition shared by the backends: a window and its descendants drawn from their retained
-// surfaces, back to front, clipped to parents and window regions.
+// surfaces, clipped to parents and window regions.
 #pragma once
 
 #include "platform/gdi/GdiInternal.h"
@@ -8,5 +8,6 @@
 // Draws the visible window (and its visible descendants) into dst with the window's outer
 // corner at `at`, limited to clip (dst coordinates). dst is a 32-bit surface.
 void ComposeWindow(HWND hwnd, TSurface& dst, TPoint at, const TGdiRegion& clip);
-// Every visible top-level window, bottom first, at its screen position.
-void ComposeScreen(TSurface& dst);
+// Every visible top-level window at its screen position, limited to clip (dst coordinates);
+// what no window covers is left as it was.
+void ComposeScreen(TSurface& dst, const TGdiRegion& clip);

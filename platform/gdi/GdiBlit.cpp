@@ -138,11 +138,13 @@ bool RunBlit(const TBlitJob& job) {
 
   TSourceCopy copy;
   TRect srcRect = job.SrcRect;
+  if (TRect read; usesSource && IntersectRect(read, srcRect, job.Src->Bounds())) SurfaceReading(*job.Src, read);
   const TSurface* src = usesSource ? DetachOverlap(job.Src, *dst, srcRect, copy) : nullptr;
   bool oneToOne = src && srcRect.Width() == job.DstRect.Width() &&
                   srcRect.Height() == job.DstRect.Height() && !job.MirrorX && !job.MirrorY;
   bool plain = code == 0xCC && !job.Mask && !job.UseKey && BlitFastPaths();
   if (plain && oneToOne && SameLayout(*src, *dst)) {
+    SurfaceDrawn(*dst, clip.Box());
     CopyRows(job.DstRect, srcRect, *dst, *src, clip);
     return true;
   }
@@ -177,6 +179,7 @@ bool RunBlit(const TBlitJob& job) {
   DWORD mask = ResultMask(*dst, RopUsesSource(code));
   DWORD backMask = ResultMask(*dst, RopUsesSource(backCode));
 
+  SurfaceDrawn(*dst, clip.Box());
   std::vector<DWORD> sRow, pRow, dRow, rRow, backRow;
   std::vector<BYTE> skip, clearRow;
   int n = 0;

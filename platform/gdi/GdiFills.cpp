@@ -76,6 +76,7 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect) {
   if (r.IsEmpty()) return TRUE;
   TGdiRegion ring = Ring(TGdiRegion(r), 1, 1);
   ring.Intersect(DCEffectiveClip(*d));
+  SurfaceDrawn(*s, ring.Box());
   DWORD invert = s->BitsPerPixel >= 24 ? 0x00FFFFFF : (DWORD(1) << s->BitsPerPixel) - 1;
   int n = 0;
   const pixman_box32_t* boxes = ring.Boxes(n);

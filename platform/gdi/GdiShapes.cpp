@@ -81,6 +81,14 @@ class TPenPlotter {
       int m = int(majorStart + majorDir * i), n = int(minorAt(i));
       Plot(xMajor ? m : n, xMajor ? n : m, DashOn(FDashOffset + i));
     }
+    if (first < last) {  // both coordinates are monotonic along the line: its ends bound it
+      int m1 = int(majorStart + majorDir * first), n1 = int(minorAt(first));
+      int m2 = int(majorStart + majorDir * (last - 1)), n2 = int(minorAt(last - 1));
+      TRect drawn{std::min(m1, m2), std::min(n1, n2), std::max(m1, m2) + 1, std::max(n1, n2) + 1};
+      if (!xMajor) drawn = {drawn.Top, drawn.Left, drawn.Bottom, drawn.Right};
+      TRect inside;
+      if (IntersectRect(inside, drawn, box)) SurfaceDrawn(FSurface, inside);
+    }
     FDashOffset += steps;
   }
 

@@ -89,6 +89,7 @@ COLORREF GetPixel(HDC dc, int x, int y) {
   if (!s) return CLR_INVALID;
   TPoint p = LogicalToSurface(*d, TPoint{x, y});
   if (!DCEffectiveClip(*d).Contains(p.X, p.Y)) return CLR_INVALID;
+  SurfaceReading(*s, Bounds(p.X, p.Y, 1, 1));
   return SurfaceValueToColor(*s, SurfaceRead(*s, p.X, p.Y));
 }
 
@@ -100,6 +101,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
   if (!DCEffectiveClip(*d).Contains(p.X, p.Y)) return CLR_INVALID;
   DWORD value = ColorToSurfaceValue(*s, color);
   SurfaceWrite(*s, p.X, p.Y, value);
+  SurfaceDrawn(*s, Bounds(p.X, p.Y, 1, 1));
   return SurfaceValueToColor(*s, value);
 }
 

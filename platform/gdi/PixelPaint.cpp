@@ -5,13 +5,16 @@
 
 namespace {
 
+// Calls f for each part of r inside the clip; the parts count as drawn.
 template <class F>
-void ForEachClipped(const TGdiRegion& clip, const TRect& r, F f) {
+void ForEachClipped(TSurface& s, const TGdiRegion& clip, const TRect& r, F f) {
   int count = 0;
   const pixman_box32_t* boxes = clip.Boxes(count);
   for (int i = 0; i < count; ++i) {
     TRect part;
-    if (IntersectRect(part, r, {boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2})) f(part);
+    if (!IntersectRect(part, r, {boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2})) continue;
+    SurfaceDrawn(s, part);
+    f(part);
   }
 }
 
@@ -29,7 +32,7 @@ void PaintCoverage(TSurface& s, const TGdiRegion& clip, int x, int y, const TGly
   const int r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
   const DWORD value = ColorToSurfaceValue(s, color);
   const int bytes = s.BitsPerPixel == 32 ? 4 : s.BitsPerPixel == 24 ? 3 : 0;
-  ForEachClipped(clip, Bounds(x, y, glyph.Width, glyph.Height), [&](const TRect& part) {
+  ForEachClipped(s, clip, Bounds(x, y, glyph.Width, glyph.Height), [&](const TRect& part) {
     for (int py = part.Top; py < part.Bottom; ++py) {
       const std::uint8_t* cov = glyph.Coverage.data() + std::size_t(py - y) * glyph.Width;
       BYTE* row = s.Row(py);
@@ -58,7 +61,7 @@ void PaintCoverage(TSurface& s, const TGdiRegion& clip, int x, int y, const TGly
 
 void PaintSolid(TSurface& s, const TGdiRegion& clip, const TRect& r, COLORREF color) {
   const DWORD value = ColorToSurfaceValue(s, color);
-  ForEachClipped(clip, r, [&](const TRect& part) {
+  ForEachClipped(s, clip, r, [&](const TRect& part) {
     for (int py = part.Top; py < part.Bottom; ++py)
       for (int px = part.Left; px < part.Right; ++px) SurfaceWrite(s, px, py, value);
   });

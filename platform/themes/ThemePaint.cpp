@@ -60,6 +60,7 @@ COLORREF PeekPixel(HDC hdc, int x, int y) {
   if (!surface) return CLR_INVALID;
   const TPoint p = LogicalToSurface(*dc, TPoint{x, y});
   if (!surface->Bounds().Contains(p)) return CLR_INVALID;
+  SurfaceReading(*surface, Bounds(p.X, p.Y, 1, 1));
   return SurfaceValueToColor(*surface, SurfaceRead(*surface, p.X, p.Y));
 }
 

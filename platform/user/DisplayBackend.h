@@ -29,6 +29,9 @@ class TDisplayBackend {
   // Pixels of a top-level window (its own surface or a child's) changed inside rect, in the
   // top-level window's coordinates; the backend presents them when it likes.
   virtual void SurfaceChanged(HWND topLevel, const TRect& rect) = 0;
+  // Puts what changed since the last call on the screen; the message queue calls it at every
+  // look, after the window system has passed on what drawing changed.
+  virtual void Present() {}
   virtual TSize ScreenSize() const = 0;
   // The composed screen as it is shown now (32-bit, top-down); what GetDC(0) reads.
   virtual TSurface* Screen() = 0;

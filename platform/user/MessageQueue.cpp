@@ -114,6 +114,7 @@ bool ValidFilter(HWND filter) {
 
 bool Peek(MSG& msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
   TQueue& q = Queue();
+  PresentChanges();
   if (q.Source) q.Source->Pump();
   // WM_PAINT stays until the window is validated, so taking it removes nothing.
   bool found = TakeFrom(q.Posted, msg, filter, filterMin, filterMax, remove) ||

@@ -90,11 +90,7 @@ int ReleaseDC(HWND hwnd, HDC dc) {
                          [&](const TWindowPaint::TOpenDC& open) { return open.Dc == dc; });
   if (it == p.DCs.end()) return 0;
   p.DCs.erase(it);
-  // What the DC could reach is what may have changed.
-  TRect drawn;
-  if (TDcObject* d = GdiFindDC(dc)) drawn = DCEffectiveClip(*d).Box();
-  DeleteDC(dc);
-  SurfaceChanged(*w, drawn);
+  DeleteDC(dc);  // what it drew is already recorded as the window's damage
   return 1;
 }
 

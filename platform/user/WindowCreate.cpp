@@ -172,7 +172,10 @@ BOOL DestroyWindow(HWND hwnd) {
   for (HWND h : TopLevelWindows())
     if (FindWindowObject(h)->Owner == hwnd) owned.push_back(h);
   for (HWND h : owned) guard.Run([&] { DestroyWindow(h); });
-  if ((w = FindWindowObject(hwnd))) w->Style &= ~WS_VISIBLE;
+  if ((w = FindWindowObject(hwnd))) {
+    if (w->Style & WS_VISIBLE) ChildAreaChanged(*w, w->Rect);
+    w->Style &= ~WS_VISIBLE;
+  }
   guard.Run([&] { ActiveWindowLeaving(hwnd); });
   SendDestroy(hwnd, guard);
   Finish(hwnd, guard);

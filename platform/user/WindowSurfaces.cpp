@@ -12,6 +12,12 @@
 namespace sk_user {
 namespace {
 
+// Windows whose Damage is not empty, in the order they were first drawn on.
+std::vector<HWND>& DamagedWindows() {
+  static std::vector<HWND> windows;
+  return windows;
+}
+
 // Points the open DCs at the (reallocated) surface again.
 void RetargetDCs(TWindow& w, TWindowPaint& p) {
   TRect client = ClientInWindow(w);
@@ -35,13 +41,18 @@ void Resize(TWindow& w, TWindowPaint& p, int width, int height) {
   p.Pixels.Height = height;
   p.Pixels.Stride = width * 4;
   p.Update.IntersectRect(p.Pixels.Bounds());
+  p.Damage.IntersectRect(p.Pixels.Bounds());
   RetargetDCs(w, p);
 }
 
 }  // namespace
 
 TWindowPaint& PaintOf(TWindow& w) {
-  if (!w.Surface) w.Surface = std::make_unique<TWindowPaint>();
+  if (!w.Surface) {
+    auto made = std::make_unique<TWindowPaint>(w.Handle);
+    made->Pixels.Watcher = made.get();
+    w.Surface = std::move(made);
+  }
   auto& p = static_cast<TWindowPaint&>(*w.Surface);
   int width = w.Rect.Width(), height = w.Rect.Height();
   if (p.Pixels.Width != width || p.Pixels.Height != height || !p.Pixels.Bits)
@@ -84,10 +95,34 @@ void SurfaceChanged(TWindow& w, const TRect& rect) {
   backend->SurfaceChanged(top.Handle, r);
 }
 
+void PresentChanges() {
+  std::vector<HWND> damaged;
+  damaged.swap(DamagedWindows());
+  for (HWND h : damaged) {
+    TWindow* w = FindWindowObject(h);
+    if (!w || !w->Surface) continue;
+    auto& p = static_cast<TWindowPaint&>(*w->Surface);
+    int count = 0;
+    const pixman_box32_t* boxes = p.Damage.Boxes(count);
+    for (int i = 0; i < count; ++i) SurfaceChanged(*w, {boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
+    p.Damage.SetEmpty();
+  }
+  if (TDisplayBackend* backend = DisplayBackend()) backend->Present();
+}
+
 void NotifyBackend(HWND hwnd, TWindowChange change) {
   TDisplayBackend* backend = DisplayBackend();
   TWindow* w = FindWindowObject(hwnd);
   if (backend && w && !w->Parent) backend->WindowChanged(hwnd, change);
+}
+
+void ChildAreaChanged(TWindow& child, const TRect& rect) {
+  TWindow* parent = child.Parent ? FindWindowObject(child.Parent) : nullptr;
+  if (!parent) return;
+  TRect r = rect;
+  TPoint client = ClientInWindow(*parent).TopLeft();
+  OffsetRect(r, client.X, client.Y);
+  SurfaceChanged(*parent, r);
 }
 
 void WindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasShown, bool zChanged, UINT flags) {
@@ -95,6 +130,11 @@ void WindowPosChanged(HWND hwnd, const TRect& oldRect, bool wasShown, bool zChan
   if (!w) return;
   bool shown = w->Style & WS_VISIBLE;
   bool sized = oldRect.Width() != w->Rect.Width() || oldRect.Height() != w->Rect.Height();
+  // Pixels of the parent that nobody redraws show or hide: both places are composed again.
+  if (w->Parent && (shown != wasShown || oldRect != w->Rect || zChanged)) {
+    if (wasShown) ChildAreaChanged(*w, oldRect);
+    if (shown) ChildAreaChanged(*w, w->Rect);
+  }
   if (sized) PaintOf(*w);
   // A window that appears or changes size paints itself afresh; a move keeps its pixels.
   if ((shown && !wasShown) || (sized && !(flags & SWP_NOREDRAW)) || (flags & SWP_FRAMECHANGED))
@@ -119,6 +159,20 @@ void ForgetWindowDisplay(HWND hwnd) {
 }
 
 }  // namespace sk_user
+
+void TWindowPaint::Drawn(const TRect& rect) {
+  // Runs for every drawing call: a rectangle already covered costs one comparison.
+  TRect box = Damage.Box();
+  if (Damage.Kind() == SIMPLEREGION && rect.Left >= box.Left && rect.Top >= box.Top &&
+      rect.Right <= box.Right && rect.Bottom <= box.Bottom)
+    return;
+  if (Damage.IsEmpty()) sk_user::DamagedWindows().push_back(Window);
+  Damage.Combine(Damage, TGdiRegion(rect), RGN_OR);
+  // Many small pieces (text, lines) cost more to put one by one than their box at once.
+  int count = 0;
+  Damage.Boxes(count);
+  if (count > 16) Damage.SetRect(Damage.Box());
+}
 
 TWindowPaint::~TWindowPaint() {
   sk_user::ValidateAll(*this);

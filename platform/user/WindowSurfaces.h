@@ -9,10 +9,15 @@
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/WindowTable.h"
 
-struct TWindowPaint : TWindowSurface {
+struct TWindowPaint : TWindowSurface, TSurfaceWatcher {
+  explicit TWindowPaint(HWND window) : Window(window) {}
   ~TWindowPaint() override;
+  // Drawing on Pixels: the rectangle waits in Damage for the next presentation.
+  void Drawn(const TRect& rect) override;
 
+  HWND Window;
   TSurface Pixels;            // outer size; window coordinates
+  TGdiRegion Damage;          // drawn since the backend was last told; window coordinates
   std::vector<BYTE> Storage;  // owns Pixels.Bits
   TGdiRegion Update;          // window coordinates
   bool Erase = false;         // WM_ERASEBKGND due at the next BeginPaint
@@ -40,7 +45,12 @@ const TGdiRegion* WindowRegionOf(const TWindow& w);
 TWindow& TopLevelOf(TWindow& w, TPoint* offset = nullptr);
 // Tells the backend that pixels of w inside rect (w's window coordinates) changed.
 void SurfaceChanged(TWindow& w, const TRect& rect);
+// Passes what drawing changed on every window to the backend and lets it present: called by
+// the message queue at every look, so each dispatched message that drew reaches the screen.
+void PresentChanges();
 void NotifyBackend(HWND hwnd, TWindowChange change);
+// A child window covers or uncovers rect (its parent's client coordinates).
+void ChildAreaChanged(TWindow& child, const TRect& rect);
 
 // Marks the whole window (frame included) for painting with an erase; with children, its
 // descendants too.

@@ -1,6 +1,7 @@
 // The headless display backend.
 #include "platform/display/headless/HeadlessDisplay.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/base/Exceptions.h"
@@ -34,6 +35,7 @@ void THeadlessDisplay::SetSize(int width, int height) {
   Allocate(FScreen, FScreenBits, width, height);
   Allocate(FDesktop, FDesktopBits, width, height);
   PaintDesktop();
+  FScreenStale = true;
   if (DisplayBackend() == this) ::SetScreenSize(width, height);
 }
 
@@ -56,18 +58,104 @@ void THeadlessDisplay::PaintDesktop() {
     BYTE* row = FDesktop.Row(y);
     for (int x = 0; x < FDesktop.Width; ++x) std::memcpy(row + x * 4, px, 4);
   }
+  FScreenStale = true;
+}
+
+void THeadlessDisplay::Init() {
+  // Windows shown before the backend came.
+  for (HWND h : sk_user::TopLevelWindows())
+    if (TWindow* w = sk_user::FindWindowObject(h); w && (w->Style & WS_VISIBLE)) Show(h);
+}
+
+void THeadlessDisplay::Show(HWND hwnd) {
+  TWindow* w = sk_user::FindWindowObject(hwnd);
+  if (!w) return;
+  TShown& shown = FShown[hwnd];
+  int width = std::max(w->Rect.Width(), 1), height = std::max(w->Rect.Height(), 1);
+  if (shown.Pixels.Width != width || shown.Pixels.Height != height) {
+    Allocate(shown.Pixels, shown.Storage, width, height);
+    shown.Dirty.SetRect(shown.Pixels.Bounds());
+  }
+  FScreenStale = true;
+}
+
+void THeadlessDisplay::WindowChanged(HWND hwnd, TWindowChange change) {
+  switch (change) {
+    case wcCreated: return;
+    case wcShown: Show(hwnd); break;
+    case wcMoved:
+      if (FShown.count(hwnd)) Show(hwnd);
+      break;
+    case wcDestroyed: FShown.erase(hwnd); break;
+    case wcHidden:
+    case wcZOrder:
+    case wcRegion: break;
+  }
+  FScreenStale = true;
+}
+
+void THeadlessDisplay::SurfaceChanged(HWND hwnd, const TRect& rect) {
+  auto it = FShown.find(hwnd);
+  if (it != FShown.end()) it->second.Dirty.Combine(it->second.Dirty, TGdiRegion(rect), RGN_OR);
+}
+
+void THeadlessDisplay::Present() {
+  for (auto& [hwnd, shown] : FShown) {
+    if (shown.Dirty.IsEmpty()) continue;
+    ComposeWindow(hwnd, shown.Pixels, {0, 0}, shown.Dirty);
+    shown.Dirty.SetEmpty();
+    FScreenStale = true;
+  }
+}
+
+TSurface& THeadlessDisplay::Shown() {
+  if (!FScreenStale) return FScreen;
+  std::memcpy(FScreen.Bits, FDesktop.Bits, FDesktopBits.size());
+  TGdiRegion area(FScreen.Bounds());
+  for (HWND h : sk_user::TopLevelWindows()) {  // the top window first
+    TWindow* w = sk_user::FindWindowObject(h);
+    auto it = FShown.find(h);
+    if (!w || !(w->Style & WS_VISIBLE) || it == FShown.end()) continue;
+    const TSurface& pixels = it->second.Pixels;
+    TPoint at = w->Rect.TopLeft();
+    TGdiRegion covered = area;
+    covered.IntersectRect(Bounds(at.X, at.Y, pixels.Width, pixels.Height));
+    if (const TGdiRegion* rgn = sk_user::WindowRegionOf(*w)) {
+      TGdiRegion shape = *rgn;
+      shape.Offset(at.X, at.Y);
+      covered.Intersect(shape);
+    }
+    area.Subtract(covered);
+    int count = 0;
+    const pixman_box32_t* boxes = covered.Boxes(count);
+    for (int i = 0; i < count; ++i)
+      for (int y = boxes[i].y1; y < boxes[i].y2; ++y)
+        std::memcpy(FScreen.Row(y) + std::size_t(boxes[i].x1) * 4,
+                    pixels.Row(y - at.Y) + std::size_t(boxes[i].x1 - at.X) * 4,
+                    std::size_t(boxes[i].x2 - boxes[i].x1) * 4);
+  }
+  FScreenStale = false;
+  return FScreen;
 }
 
 TSurface* THeadlessDisplay::Screen() {
-  std::memcpy(FScreen.Bits, FDesktop.Bits, FDesktopBits.size());
-  ComposeScreen(FScreen);
-  return &FScreen;
+  sk_user::PresentChanges();
+  return &Shown();
 }
 
 COLORREF THeadlessDisplay::ScreenPixel(int x, int y) {
-  TSurface* s = Screen();
-  if (x < 0 || y < 0 || x >= s->Width || y >= s->Height) return CLR_INVALID;
-  return SurfaceValueToColor(*s, SurfaceRead(*s, x, y) & 0xFFFFFF);
+  TSurface& s = Shown();
+  if (x < 0 || y < 0 || x >= s.Width || y >= s.Height) return CLR_INVALID;
+  return SurfaceValueToColor(s, SurfaceRead(s, x, y) & 0xFFFFFF);
+}
+
+COLORREF THeadlessDisplay::SurfacePixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= FDesktop.Width || y >= FDesktop.Height) return CLR_INVALID;
+  if (FScratch.Width != FDesktop.Width || FScratch.Height != FDesktop.Height)
+    Allocate(FScratch, FScratchBits, FDesktop.Width, FDesktop.Height);
+  std::memcpy(FScratch.Row(y) + std::size_t(x) * 4, FDesktop.Row(y) + std::size_t(x) * 4, 4);
+  ComposeScreen(FScratch, TGdiRegion(Bounds(x, y, 1, 1)));
+  return SurfaceValueToColor(FScratch, SurfaceRead(FScratch, x, y) & 0xFFFFFF);
 }
 
 void THeadlessDisplay::SaveScreenshot(const String& path) {
@@ -75,7 +163,7 @@ void THeadlessDisplay::SaveScreenshot(const String& path) {
 }
 
 void THeadlessDisplay::SaveScreenshot(const String& path, const TRect& rect) {
-  WritePngFile(*Screen(), rect, path);
+  WritePngFile(Shown(), rect, path);
 }
 
 void THeadlessDisplay::MouseMove(int x, int y) { FEvents.push_back({WM_MOUSEMOVE, {x, y}}); }

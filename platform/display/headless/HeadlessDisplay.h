@@ -1,8 +1,10 @@
 // The headless display: a virtual screen in memory with a desktop picture behind the windows,
-// input injected by tests, and screenshots as PNG files.
+// input injected by tests, and screenshots as PNG files. Like a real server it shows only what
+// was presented: each shown window keeps the picture last put for it.
 #pragma once
 
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "platform/gdi/GdiInternal.h"
@@ -22,9 +24,12 @@ class THeadlessDisplay final : public TDisplayBackend, public TEventSource {
   void SetDesktopColor(COLORREF color) { SetDesktopGradient(color, color); }
   void SetDesktopGradient(COLORREF top, COLORREF bottom);
 
+  // The screen as presented, as a screenshot taken from outside would show it.
   COLORREF ScreenPixel(int x, int y);
   void SaveScreenshot(const String& path);
   void SaveScreenshot(const String& path, const TRect& rect);
+  // What the windows' own surfaces hold at a screen point now, presented or not.
+  COLORREF SurfacePixel(int x, int y);
 
   // Input as a user gives it; delivered as messages when the queue next looks.
   void MouseMove(int x, int y);
@@ -36,9 +41,12 @@ class THeadlessDisplay final : public TDisplayBackend, public TEventSource {
   void Char(WPARAM ch);
 
   // TDisplayBackend
-  void WindowChanged(HWND, TWindowChange) override {}
-  void SurfaceChanged(HWND, const TRect&) override {}
+  void Init() override;
+  void WindowChanged(HWND topLevel, TWindowChange change) override;
+  void SurfaceChanged(HWND topLevel, const TRect& rect) override;
+  void Present() override;
   TSize ScreenSize() const override { return {FScreen.Width, FScreen.Height}; }
+  // Presents what is pending first, as reading a real screen waits for the server.
   TSurface* Screen() override;
   TEventSource* Events() override { return this; }
   // TEventSource: nothing arrives from outside, so waiting helps only while input is queued.
@@ -52,11 +60,22 @@ class THeadlessDisplay final : public TDisplayBackend, public TEventSource {
     WPARAM Key = 0;
     int Wheel = 0;
   };
+  // The picture last presented for a shown top-level window.
+  struct TShown {
+    TSurface Pixels;
+    std::vector<BYTE> Storage;
+    TGdiRegion Dirty;  // still to be presented
+  };
   static void Allocate(TSurface& s, std::vector<BYTE>& storage, int width, int height);
   void PaintDesktop();
+  void Show(HWND hwnd);
+  // The desktop with the presented pictures over it.
+  TSurface& Shown();
 
-  TSurface FScreen, FDesktop;
-  std::vector<BYTE> FScreenBits, FDesktopBits;
+  TSurface FScreen, FDesktop, FScratch;
+  std::vector<BYTE> FScreenBits, FDesktopBits, FScratchBits;
+  bool FScreenStale = true;
+  std::map<HWND, TShown> FShown;
   COLORREF FTop = 0x804020, FBottom = 0x201008;
   std::deque<TEvent> FEvents;
 };

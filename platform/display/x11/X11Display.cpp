@@ -117,15 +117,15 @@ void TX11Display::SurfaceChanged(HWND hwnd, const TRect& rect) {
   if (TXWindow* xw = F->Find(hwnd)) xw->Dirty.Combine(xw->Dirty, TGdiRegion(rect), RGN_OR);
 }
 
-void TX11Display::PresentPending() {
+void TX11Display::Present() {
   for (auto& [handle, xw] : F->Windows) {
     SyncState(*F, handle, xw);
-    Present(*F, handle, xw);
+    sk_x11::Present(*F, handle, xw);
   }
 }
 
 void TX11Display::Flush() {
-  PresentPending();
+  sk_user::PresentChanges();
   XSync(F->Dpy, False);
 }
 
@@ -142,7 +142,7 @@ TSize TX11Display::ScreenSize() const {
 
 TSurface* TX11Display::Screen() {
   Flush();
-  return &ReadScreen(*F);
+  return &ScreenSurface(*F);
 }
 
 bool TX11Display::BeginMoveResize(HWND hwnd, int hitTest) {
@@ -170,7 +170,6 @@ bool TX11Display::BeginMoveResize(HWND hwnd, int hitTest) {
 
 void TX11Display::Pump() {
   // The queue pumps at every look: no round trip to the server here.
-  PresentPending();
   while (XPending(F->Dpy)) {
     XEvent e;
     XNextEvent(F->Dpy, &e);
@@ -180,7 +179,6 @@ void TX11Display::Pump() {
 }
 
 bool TX11Display::Wait(std::int64_t timeoutNs) {
-  PresentPending();
   if (XPending(F->Dpy)) return true;
   pollfd pfd{ConnectionNumber(F->Dpy), POLLIN, 0};
   int ms = timeoutNs < 0 ? -1 : int(std::min<std::int64_t>((timeoutNs + 999999) / 1000000, 1 << 30));

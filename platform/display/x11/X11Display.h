@@ -29,6 +29,7 @@ class TX11Display final : public TDisplayBackend, public TEventSource {
   void Shutdown() override;
   void WindowChanged(HWND topLevel, TWindowChange change) override;
   void SurfaceChanged(HWND topLevel, const TRect& rect) override;
+  void Present() override;
   TSize ScreenSize() const override;
   TSurface* Screen() override;
   TEventSource* Events() override { return this; }
@@ -38,7 +39,5 @@ class TX11Display final : public TDisplayBackend, public TEventSource {
   bool Wait(std::int64_t timeoutNs) override;
 
  private:
-  void PresentPending();
-
   std::unique_ptr<TX11State> F;
 };

@@ -42,6 +42,14 @@ struct TX11Atoms {
       NetWorkArea;
 };
 
+struct TX11State;
+
+// Fetches the screen's pixels from the server where a transfer is about to read them.
+struct TScreenFetch final : TSurfaceWatcher {
+  void Reading(const TRect& rect) override;
+  TX11State* State = nullptr;
+};
+
 struct TX11State {
   Display* Dpy = nullptr;
   int ScreenNo = 0;
@@ -56,6 +64,7 @@ struct TX11State {
   HWND Applying;  // the window whose ConfigureNotify is being applied: no echo to the server
   TSurface Screen;
   std::vector<BYTE> ScreenBits;
+  TScreenFetch ScreenFetch;
 
   TXWindow* Find(HWND hwnd);
   HWND HandleOf(Window id) const;
@@ -93,8 +102,8 @@ void Present(TX11State& s, HWND hwnd, TXWindow& xw);
 void PutRect(TX11State& s, TXWindow& xw, const TRect& rect);
 
 void HandleEvent(TX11State& s, XEvent& e);
-// The screen as the server shows it, read from the root window, or composed from our own
-// windows where the root cannot be read.
-TSurface& ReadScreen(TX11State& s);
+// The screen's surface; its pixels are read from the server (or composed from our own windows
+// where the root cannot be read) only where a transfer reads them.
+TSurface& ScreenSurface(TX11State& s);
 
 }  // namespace sk_x11

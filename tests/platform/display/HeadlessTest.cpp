@@ -77,11 +77,12 @@ class HeadlessTest : public ::testing::Test {
     MSG msg;
     while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) DispatchMessage(&msg);
   }
-  // Recolours a window and has it repaint at once.
+  // Recolours a window, has it repaint at once and lets the queue look, which presents it.
   static void Repaint(HWND h, COLORREF color) {
     SetWindowLongPtr(h, GWLP_USERDATA, LONG_PTR(color));
     InvalidateRect(h, nullptr, FALSE);
     UpdateWindow(h);
+    Drain();
   }
 
   THeadlessDisplay Display{320, 200};
@@ -119,11 +120,13 @@ TEST_F(HeadlessTest, AChildOverASiblingHidesWhatTheSiblingRepaints) {
   EXPECT_EQ(Display.ScreenPixel(150, 100), kBlue);
   // Children are clipped to their parent's client area.
   SetWindowPos(lock, HWND_TOP, 180, 130, 60, 60, SWP_NOACTIVATE);
+  Drain();
   EXPECT_EQ(Display.ScreenPixel(199, 149), kGreen);
   EXPECT_EQ(Display.ScreenPixel(200, 150), kDesk);
   // Raising the other one brings it over.
   SetWindowPos(lock, HWND_TOP, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
   SetWindowPos(under, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Drain();
   EXPECT_EQ(Display.ScreenPixel(40, 40), kWhite);
 }
 
@@ -282,6 +285,37 @@ TEST_F(HeadlessTest, ScreenshotIsAPngFile) {
     EXPECT_THROW(Display.SaveScreenshot("/dev/full"), EWriteError);
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeadlessTest, TheScreenShowsOnlyWhatWasPresentedAndTheSurfaceWhatWasDrawn) {
+  HWND form = Make(kBlue, WS_POPUP | WS_VISIBLE, HWND(), 0, 0, 100, 100);
+  Drain();
+  // A DC held across frames, as a transition's canvas holds it: never released.
+  HDC dc = GetDC(form);
+  for (COLORREF frame : {kRed, kGreen, kWhite}) {
+    HBRUSH brush = CreateSolidBrush(frame);
+    RECT r = Rect(10, 10, 30, 30);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    EXPECT_EQ(Display.SurfacePixel(15, 15), frame);
+    EXPECT_NE(Display.ScreenPixel(15, 15), frame) << "shown before the queue looked";
+    Drain();
+    EXPECT_EQ(Display.ScreenPixel(15, 15), frame);
+    EXPECT_EQ(Display.ScreenPixel(50, 50), kBlue);
+  }
+  // A child that hides uncovers its parent's own pixels without a repaint.
+  HWND child = Make(kRed, WS_CHILD | WS_VISIBLE, form, 40, 40, 20, 20);
+  Drain();
+  EXPECT_EQ(Display.ScreenPixel(45, 45), kRed);
+  SetWindowPos(child, HWND(), 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
+                                              SWP_NOREDRAW | SWP_NOACTIVATE);
+  Drain();
+  EXPECT_EQ(Display.ScreenPixel(45, 45), kBlue);
+  ReleaseDC(form, dc);
 }
 
 }  // namespace

@@ -219,6 +219,11 @@ TEST_F(InputTest, TheCaretBlinksOnTheScreenButNeverInACaptureOrAPaint) {
     if (msg == WM_PAINT) EndPaint(hwnd, &ps);
     return 0;
   };
+  // What the screen shows once the queue has looked, as an idle loop does.
+  auto OnScreen = [&] {
+    Present();
+    return Display.ScreenPixel(11, 11);
+  };
   HWND h = MakeWindow(WS_POPUP | WS_VISIBLE | WS_BORDER, HWND(), paint, 0, 0, 100, 100);
   UpdateWindow(h);
   ASSERT_TRUE(CreateCaret(h, HBITMAP(), 2, 16));
@@ -228,7 +233,7 @@ TEST_F(InputTest, TheCaretBlinksOnTheScreenButNeverInACaptureOrAPaint) {
   ASSERT_TRUE(GetCaretPos(&pos));
   EXPECT_EQ(pos, Point(10, 10));
   const COLORREF inverted = 0xFFFFFF ^ kFill;
-  EXPECT_EQ(Display.ScreenPixel(11, 11), inverted);  // client (10, 10) is screen (11, 11)
+  EXPECT_EQ(OnScreen(), inverted);  // client (10, 10) is screen (11, 11)
   // It blinks off and on with the blink time.
   SetCaretBlinkTime(200);
   EXPECT_EQ(GetCaretBlinkTime(), 200u);
@@ -239,9 +244,9 @@ TEST_F(InputTest, TheCaretBlinksOnTheScreenButNeverInACaptureOrAPaint) {
     KillTimer(h, 7);
   };
   runFor(250);
-  EXPECT_EQ(Display.ScreenPixel(11, 11), kFill);
+  EXPECT_EQ(OnScreen(), kFill);
   runFor(200);
-  EXPECT_EQ(Display.ScreenPixel(11, 11), inverted);
+  EXPECT_EQ(OnScreen(), inverted);
   // A capture through WM_PRINT and a repaint never see it.
   TMemDC mem(100, 100);
   SendMessage(h, WM_PRINT, WPARAM(mem.Dc().Value), PRF_NONCLIENT | PRF_CLIENT);
@@ -249,13 +254,13 @@ TEST_F(InputTest, TheCaretBlinksOnTheScreenButNeverInACaptureOrAPaint) {
   InvalidateRect(h, nullptr, FALSE);
   UpdateWindow(h);
   EXPECT_EQ(inPaint, kFill);
-  EXPECT_EQ(Display.ScreenPixel(11, 11), inverted);  // back after the paint
+  EXPECT_EQ(OnScreen(), inverted);  // back after the paint
   EXPECT_TRUE(HideCaret(h));
-  EXPECT_EQ(Display.ScreenPixel(11, 11), kFill);
+  EXPECT_EQ(OnScreen(), kFill);
   EXPECT_FALSE(HideCaret(MakeWindow(WS_POPUP)));  // not the caret's window
   EXPECT_TRUE(ShowCaret(HWND()));
   EXPECT_TRUE(DestroyCaret());
-  EXPECT_EQ(Display.ScreenPixel(11, 11), kFill);
+  EXPECT_EQ(OnScreen(), kFill);
   EXPECT_FALSE(SetCaretPos(1, 1));
 }
 

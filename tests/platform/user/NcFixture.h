@@ -49,6 +49,12 @@ inline void Pump() {
   }
 }
 
+// One look at the queue, as an idle loop takes: what was drawn reaches the screen.
+inline void Present() {
+  MSG msg;
+  PeekMessage(&msg, HWND(), 0, 0, PM_NOREMOVE);
+}
+
 class NcTest : public ::testing::Test {
  protected:
   void SetUp() override { SetVirtualClock(true); }

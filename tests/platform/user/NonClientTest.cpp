@@ -234,7 +234,7 @@ TEST_F(NcTest, AHeldCaptionButtonShowsPushed) {
     return 0;
   };
   h = MakeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND(), handler, 0, 0, 300, 200);
-  UpdateWindow(h);
+  Pump();
   COLORREF normal = Display.ScreenPixel(278, 6);
   SetTimer(h, 1, 100, nullptr);
   Display.MouseDown(285, 12);
@@ -256,6 +256,7 @@ TEST_F(NcTest, FramePixelsAreThoseOfTheFrameRoutines) {
   SetWindowText(h, "Shimmer frame");
   SendMessage(h, WM_NCACTIVATE, TRUE, 0);
   UpdateWindow(h);
+  Present();
   Display.SaveScreenshot("nonclient-frame.png", Bounds(X - 10, Y - 10, W + 20, H + 20));
 
   TMemDC ref(W, H);
@@ -297,6 +298,7 @@ TEST_F(NcTest, FramePixelsAreThoseOfTheFrameRoutines) {
       EXPECT_EQ(Display.ScreenPixel(X + x, Y + y), GetSysColor((x + y) % 2 ? COLOR_BTNFACE : COLOR_BTNHIGHLIGHT));
   // Inactive: the caption takes the inactive colour.
   SendMessage(h, WM_NCACTIVATE, FALSE, 0);
+  Present();
   EXPECT_EQ(Display.ScreenPixel(X + 4, Y + 5), GetSysColor(COLOR_INACTIVECAPTION));
 }
 
@@ -309,6 +311,7 @@ TEST_F(NcTest, WithAThemeTheFrameComesFromTheWindowThemeClass) {
   HWND h = MakeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND(), nullptr, 0, 0, W, H);
   SendMessage(h, WM_NCACTIVATE, TRUE, 0);
   UpdateWindow(h);
+  Present();
   Display.SaveScreenshot("nonclient-themed.png", Bounds(0, 0, W, H));
   HTHEME theme = OpenThemeData(h, "WINDOW");
   ASSERT_TRUE(theme);
@@ -349,6 +352,7 @@ TEST_F(NcTest, ABandThatTheWindowKeepsOutOfItsClientAreaTakesTheFaceColour) {
   GetClientRect(h, &client);
   EXPECT_EQ(client, Rect(0, 0, 60 - 12, 40 - 12));
   UpdateWindow(h);
+  Present();
   EXPECT_EQ(Display.ScreenPixel(0, 0), GetSysColor(COLOR_WINDOWFRAME));
   for (TPoint p : {TPoint{1, 1}, TPoint{5, 20}, TPoint{54, 34}})
     EXPECT_EQ(Display.ScreenPixel(p.X, p.Y), GetSysColor(COLOR_BTNFACE));
@@ -359,6 +363,7 @@ TEST_F(NcTest, PrintWithNonClientDrawsTheFrameIntoTheDC) {
                       WS_EX_CLIENTEDGE);
   SetWindowText(h, "Print");
   UpdateWindow(h);
+  Present();
   TMemDC mem(120, 80);
   SendMessage(h, WM_PRINT, WPARAM(mem.Dc().Value), PRF_NONCLIENT);
   int differing = 0;

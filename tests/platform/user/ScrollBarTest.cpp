@@ -235,6 +235,7 @@ TEST_F(ScrollBarTest, AScrollBarControlPaintsItselfAndTellsItsParent) {
   ASSERT_TRUE(control);
   SetScrollRange(control, SB_CTL, 0, 10, TRUE);
   UpdateWindow(control);
+  Present();
   SCROLLBARINFO info = Info(control, OBJID_CLIENT);
   EXPECT_EQ(info.rcScrollBar, Rect(10, 10, 26, 110));
   EXPECT_EQ(info.rgstate[0], 0u);
