@@ -4,9 +4,8 @@
 //   A panel filling a borderless form is redrawn whole each frame (a BitBlt of one of two
 //   pictures onto its window DC, not timed); timed is the presentation: from the message
 //   loop's look until the second connection reads the new picture at the window's first and
-//   last pixel. The memcpy
-//   copies W*H*4 bytes from a buffer that was just filled, as the window's surface was just
-//   drawn: both warm. Medians of kFrames frames.
+//   last pixel. After each frame a memcpy copies W*H*4 bytes from a buffer that was just
+//   filled, as the window's surface was just drawn: both warm. Medians of kFrames frames.
 // cadence:<W>x<H>:<effect> <median ms between shown frames> <p90 ms> <frames shown>
 //   A 2 s transition from black to white on a panel filling the form, run by the animation
 //   component on the real clock. A watcher thread reads 16 rows spread over the window with
@@ -121,26 +120,24 @@ void PresentCase(TScreenWatch& watch, int width, int height) {
   const TPanelForm form(width, height);
   std::unique_ptr<TBitmap> pictures[2] = {Picture(width, height, false), Picture(width, height, true)};
   const TRect window = Bounds(0, 0, width, height);
-  std::vector<double> present;
+  const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
+  std::vector<std::uint8_t> source(bytes), target(bytes, 1);
+  // Each frame is presented and then copied, so that both see the same state of the machine.
+  std::vector<double> present, copy;
   for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
     TBitmap& picture = *pictures[frame % 2];
     const HDC dc = GetDC(form.Panel->Handle());
     BitBlt(dc, 0, 0, width, height, picture.Canvas()->Handle(), 0, 0, SRCCOPY);
     ReleaseDC(form.Panel->Handle(), dc);
-    const auto start = Clock::now();
+    auto start = Clock::now();
     Application->ProcessMessages();
     if (!Shown(watch, picture, window)) {
       std::printf("present:%dx%d - - -  (a frame did not reach the screen in 2 s)\n", width, height);
       return;
     }
     if (frame >= kWarmUpFrames) present.push_back(MsSince(start));
-  }
-  const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
-  std::vector<std::uint8_t> source(bytes), target(bytes, 1);
-  std::vector<double> copy;
-  for (int frame = 0; frame < kWarmUpFrames + kFrames; ++frame) {
-    std::memcpy(source.data(), pictures[frame % 2]->ScanLine(0), bytes);
-    const auto start = Clock::now();
+    std::memcpy(source.data(), picture.ScanLine(0), bytes);
+    start = Clock::now();
     std::memcpy(target.data(), source.data(), bytes);
     if (frame >= kWarmUpFrames) copy.push_back(MsSince(start));
   }
