@@ -3,8 +3,8 @@
 
 #include <cctype>
 
+#include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiText.h"
-#include "platform/user/Painting.h"
 #include "platform/vcl/Colors.h"
 
 void DrawControlText(TCanvas* Canvas, const String& Text, TRect& R, UINT Flags, bool Enabled) {
@@ -29,7 +29,8 @@ void DrawControlText(TCanvas* Canvas, const String& Text, TRect& R, UINT Flags, 
 }
 
 TRect MeasureControlText(TFont* Font, const String& Text, const TRect& R, UINT Flags) {
-  HDC dc = GetDC(HWND());
+  // A memory DC measures as the screen would, without reading the screen.
+  HDC dc = CreateCompatibleDC(HDC());
   TRect result = R;
   {
     TCanvas canvas;
@@ -38,7 +39,7 @@ TRect MeasureControlText(TFont* Font, const String& Text, const TRect& R, UINT F
     DrawControlText(&canvas, Text, result, Flags | DT_CALCRECT, true);
     canvas.SetHandle(HDC());
   }
-  ReleaseDC(HWND(), dc);
+  DeleteDC(dc);
   return result;
 }
 

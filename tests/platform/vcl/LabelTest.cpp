@@ -1,7 +1,9 @@
-// Labels and group boxes: the size that AutoSize gives (and the right edge it keeps), word
-// wrapping, accelerators that focus or click, the embossed disabled text, transparency, and
+// Labels and group boxes: the size that AutoSize gives (and the right edge it keeps), measured
+// without the screen, word wrapping, accelerators that focus or click, the embossed disabled text, transparency, and
 // the group box's etched frame with the caption cut into it.
 #include "StdButtonsFixture.h"
+#include "platform/display/headless/HeadlessDisplay.h"
+#include "platform/user/DisplayBackend.h"
 #include "platform/user/Input.h"
 #include "platform/vcl/Colors.h"
 #include "platform/vcl/ControlText.h"
@@ -37,6 +39,17 @@ TEST_F(Label, AutoSizeFitsTheTextAndKeepsTheRightEdgeWhenRightAligned) {
   l->SetAutoSize(true);
   EXPECT_LE(l->Width(), 60);
   EXPECT_GE(l->Height(), 3 * text.Height());
+}
+
+// Measuring reads nothing from the screen: it gives the same size with no display at all.
+TEST(ControlText, MeasuringNeedsNoScreen) {
+  ASSERT_EQ(DisplayBackend(), nullptr);
+  TFont font;
+  const TRect alone = MeasureControlText(&font, "Measured", Rect(0, 0, 1000, 0), DT_SINGLELINE);
+  EXPECT_GT(alone.Width(), 0);
+  EXPECT_GT(alone.Height(), 0);
+  THeadlessDisplay display(640, 480);
+  EXPECT_EQ(MeasureControlText(&font, "Measured", Rect(0, 0, 1000, 0), DT_SINGLELINE), alone);
 }
 
 TEST_F(Label, AcceleratorsFocusAndClick) {
