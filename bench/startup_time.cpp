@@ -100,6 +100,9 @@ int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY")) server.emplace(3840, 2160);
     // One connection for the whole run: a server whose last client leaves resets itself.
     TScreenWatch watch;
+    // A desktop of some colour, as a user's is: on a black one the first frames of a window
+    // that fades in from the desktop over a dark picture would not count as drawn.
+    watch.PaintDesktop(0x6080A0);
     watch.WatchMaps();
     const TSize screen = watch.ScreenSize();
     std::printf("# screen %dx%d, %d runs each\n", screen.cx, screen.cy, runs);

@@ -145,11 +145,18 @@ std::vector<std::uint8_t> TFormLexer::ReadBinary() {
       ++FPos;
       break;
     }
-    int hi = HexValue(Peek());
-    int lo = HexValue(Peek(1));
-    if (hi < 0 || lo < 0) Error("Invalid binary value");
-    bytes.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
-    FPos += 2;
+    // A line of digit pairs, the bulk of a picture's data, in one tight loop.
+    const char* at = FText.data() + FPos;
+    const char* end = FText.data() + FText.size();
+    const char* start = at;
+    while (end - at >= 2) {
+      int hi = HexValue(at[0]), lo = HexValue(at[1]);
+      if (hi < 0 || lo < 0) break;
+      bytes.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+      at += 2;
+    }
+    if (at == start) Error("Invalid binary value");
+    FPos = std::size_t(at - FText.data());
   }
   Next();
   return bytes;

@@ -76,6 +76,12 @@ void TScreenWatch::ReadTogether(const std::vector<TRect>& rects, std::vector<std
   XFlush(F->Dpy);
 }
 
+void TScreenWatch::PaintDesktop(std::uint32_t rgb) {
+  XSetWindowBackground(F->Dpy, F->Root, rgb);
+  XClearWindow(F->Dpy, F->Root);
+  XSync(F->Dpy, False);
+}
+
 void TScreenWatch::WatchMaps() {
   XSetErrorHandler(&IgnoreError);
   XSelectInput(F->Dpy, F->Root, SubstructureNotifyMask);

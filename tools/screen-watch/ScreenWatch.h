@@ -28,6 +28,8 @@ class TScreenWatch {
   // together they are one picture.
   void ReadTogether(const std::vector<TRect>& rects, std::vector<std::uint32_t>& pixels);
 
+  // Fills the desktop with one colour (0x00RRGGBB, on a 24-bit TrueColor screen).
+  void PaintDesktop(std::uint32_t rgb);
   // Reports the top-level windows mapped from now on; call before the program starts.
   void WatchMaps();
   // Where the next top-level window mapped within timeoutMs is, if one is.

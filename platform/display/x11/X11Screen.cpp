@@ -1,7 +1,10 @@
 // Reading the screen for GetDC(0): a screen-sized surface whose pixels are fetched from the
 // root window only where a transfer reads, or composed from our own windows where the server
 // will not give the root's.
+#include <cstdlib>
 #include <cstring>
+
+#include "platform/base/Exceptions.h"
 
 #include "platform/display/Compose.h"
 #include "platform/display/x11/X11State.h"
@@ -35,8 +38,9 @@ TSurface& ScreenSurface(TX11State& s) {
   int width = DisplayWidth(s.Dpy, s.ScreenNo), height = DisplayHeight(s.Dpy, s.ScreenNo);
   std::size_t stride = std::size_t(width) * 4;
   if (s.Screen.Width != width || s.Screen.Height != height) {
-    s.ScreenBits.assign(stride * std::size_t(height), 0);
-    s.Screen.Bits = s.ScreenBits.data();
+    s.ScreenBits.reset(static_cast<BYTE*>(std::calloc(stride, std::size_t(height))));
+    if (!s.ScreenBits) throw EOutOfResources("Cannot make the screen's surface");
+    s.Screen.Bits = s.ScreenBits.get();
     s.Screen.Width = width;
     s.Screen.Height = height;
     s.Screen.Stride = int(stride);

@@ -7,8 +7,10 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 
+#include <cstdlib>
 #include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/GdiInternal.h"
@@ -75,7 +77,11 @@ struct TX11State {
   std::map<HWND, TXWindow> Windows;
   HWND Applying;  // the window whose ConfigureNotify is being applied: no echo to the server
   TSurface Screen;
-  std::vector<BYTE> ScreenBits;
+  // From calloc: the pages of a large screen stay untouched until a transfer reads them.
+  struct TFree {
+    void operator()(BYTE* p) const { std::free(p); }
+  };
+  std::unique_ptr<BYTE, TFree> ScreenBits;
   TScreenFetch ScreenFetch;
 
   TXWindow* Find(HWND hwnd);
