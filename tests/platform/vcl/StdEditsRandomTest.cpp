@@ -57,7 +57,10 @@ TEST_F(EditRandom, KeysCharactersClicksAndResizesKeepTheStateConsistent) {
       ASSERT_EQ(static_cast<int>(Utf8ToCodePoints(e->Text()).size()), len);
       if (auto* m = dynamic_cast<TMemo*>(e)) {
         String joined;
-        for (int i = 0; i < m->Lines()->Count(); ++i) joined += (i ? "\n" : "") + m->Lines()->Strings(i);
+        for (int i = 0; i < m->Lines()->Count(); ++i) {
+          if (i) joined += '\n';
+          joined += m->Lines()->Strings(i);
+        }
         ASSERT_EQ(joined + (!e->Text().empty() && e->Text().back() == '\n' ? "\n" : ""), e->Text());
       } else {
         ASSERT_LE(len, 40);
