@@ -3,17 +3,20 @@
 #include "pack/designer/QelFxPackUnits.h"
 #include "platform/display/select/DisplaySelect.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/ProgramMain.h"
 
 int main() {
-  const auto display = InstallDefaultDisplay();
-  InitApplication();
-  {
-    const TQelFxPackUnits pack;
-    Application->SetTitle("Runtime Examples");
-    Application->CreateForm(frmMain);
-    Application->Run();
-    Application->DestroyComponents();
-  }
-  DoneApplication();
-  return 0;
+  return RunProgramMain("runtime-examples", [] {
+    const auto display = InstallDefaultDisplay();
+    InitApplication();
+    {
+      const TQelFxPackUnits pack;
+      Application->SetTitle("Runtime Examples");
+      Application->CreateForm(frmMain);
+      Application->Run();
+      Application->DestroyComponents();
+    }
+    DoneApplication();
+    return 0;
+  });
 }
