@@ -1,9 +1,9 @@
 // The runtime examples program: the platform, the pack's units, the main form and the loop.
 #include "d_QelFxRuntime.h"
 #include "pack/designer/QelFxPackUnits.h"
+#include "platform/base/ProgramMain.h"
 #include "platform/display/select/DisplaySelect.h"
 #include "platform/vcl/Application.h"
-#include "platform/vcl/ProgramMain.h"
 
 int main() {
   return RunProgramMain("runtime-examples", [] {

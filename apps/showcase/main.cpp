@@ -5,9 +5,9 @@
 #include "d_QelFxAboutDlg.h"
 #include "d_QelFxMain.h"
 #include "pack/designer/QelFxPackUnits.h"
+#include "platform/base/ProgramMain.h"
 #include "platform/display/select/DisplaySelect.h"
 #include "platform/vcl/Application.h"
-#include "platform/vcl/ProgramMain.h"
 
 int main() {
   return RunProgramMain("showcase", [] {

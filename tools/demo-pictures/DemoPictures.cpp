@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/base/ProgramMain.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/JpegImage.h"
-#include "platform/vcl/ProgramMain.h"
 #include "tools/demo-pictures/DemoPictureSet.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include "pack/engine/QelFxEffect.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/ProgramMain.h"
 #include "platform/base/Random.h"
 #include "platform/base/StrUtils.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Picture.h"
 #include "platform/vcl/PngImage.h"
-#include "platform/vcl/ProgramMain.h"
 #include "tools/shimmer-render/RenderOptions.h"
 #include "tools/shimmer-render/RenderOutput.h"
 

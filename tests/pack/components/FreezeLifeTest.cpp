@@ -65,7 +65,8 @@ class FreezeLife : public ComponentsTest {
 
   static int LockWindows() {
     int count = 0;
-    for (int i = 0; i < Application->ComponentCount(); ++i) count += Application->Components(i)->Is<TQelFxLockControl>();
+    for (int i = 0; i < Application->ComponentCount(); ++i)
+      count += Application->Components(i)->Is<TQelFxLockControl>();
     return count;
   }
 

@@ -49,7 +49,8 @@ TEST(DisplayChoice, RefusedChoicesSayWhy) {
 
 // Each program, started with a display it cannot have, prints one line and ends with status 1.
 TEST(DisplayChoice, ProgramsRefuseADisplayTheyCannotHaveInOneLine) {
-  const std::string unreachable = "Cannot open the X display :99999 (SHIMMER_DISPLAY=headless runs without an X server)";
+  const std::string unreachable =
+      "Cannot open the X display :99999 (SHIMMER_DISPLAY=headless runs without an X server)";
   struct {
     const char* Environment;
     std::string Message;

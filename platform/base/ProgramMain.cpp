@@ -1,5 +1,5 @@
 // Reporting a program's failure on standard error.
-#include "platform/vcl/ProgramMain.h"
+#include "platform/base/ProgramMain.h"
 
 #include <cstdio>
 #include <exception>
