@@ -34,6 +34,8 @@ class TQelFxAnimation : public TQelFxAnimationRec {
   void FreezeControlClient(TControl* AControl, const TRect& ARect, TQelFxBitmap* ASourceImage);
   // True while this animation holds some frozen control (the argument is not consulted).
   bool IsControlFrozen(TControl* AControl) const;
+  // The frozen control while there is one: its transition ends when it leaves the screen.
+  TControl* ShownControl() const override { return IsControlFrozen(nullptr) ? FFreezedControl : nullptr; }
   // Plays the transition in the lock window of the frozen control; nothing without one.
   void Execute();
   // Plays SourceImage -> DestImage on aCanvas at (X, Y); with a frozen control DestImage is

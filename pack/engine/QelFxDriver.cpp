@@ -202,7 +202,8 @@ bool ExecuteFxEffect(TCanvas* Canvas, int X, int Y, TQelFxBitmap* SourceImage, T
                      TQelFxAnimationRec* Animation) {
   const int slot = StartFxEffect(Canvas, X, Y, SourceImage, DestImage, Animation);
   if (!IsFxEffectRunning(slot)) return true;
-  // Watched apart from the slot, which lets its target go when it stops.
+  // The slot drops its own watch when it stops; this one still tells the caller afterwards
+  // whether the canvas exists.
   const TQelFxSlotTarget canvasWatch(Canvas, nullptr);
   // HandleMessage waits for the next message instead of spinning; under the virtual clock it
   // moves time on to the next tick.

@@ -1,33 +1,40 @@
-// What a running transition depends on: the control behind its canvas and its settings.
-// When either goes, or the control's window is hidden or its modal form closes, the transition
-// has nowhere left to play and its slot ends.
+// What a running transition depends on: the control behind its canvas, the control whose
+// change it shows, and its settings. When one of them goes, or a control leaves the screen
+// (hidden, or its modal form closing), the transition has nowhere left to play and ends.
 #pragma once
 
 #include "platform/base/Component.h"
 
 class TCanvas;
 class TControl;
+class TQelFxAnimationRec;
 
 class TQelFxSlotTarget : public TComponent {
   SK_CLASS(TQelFxSlotTarget, TComponent)
  public:
-  // Watches Settings, and the control when Canvas is a control's canvas.
-  TQelFxSlotTarget(TCanvas* Canvas, TComponent* Settings);
-  // True once the control or the settings are destroyed, or the control stopped being on the
-  // screen (hidden, or its modal form closing) after it was there at the start.
+  // Watches the control when Canvas is a control's canvas, and Settings (may be null) with
+  // the control it names as shown.
+  TQelFxSlotTarget(TCanvas* Canvas, TQelFxAnimationRec* Settings);
+  // True once something watched was destroyed, or a control that was on the screen at the
+  // start is no longer there.
   bool Lost() const;
   // False once the control behind the canvas was destroyed: the canvas went with it.
-  bool CanvasExists() const { return !FControlGone; }
+  bool CanvasExists() const { return !FCanvasControl.Gone; }
 
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
-  bool ControlOnScreen() const;
+  struct TWatched {
+    TControl* Control = nullptr;
+    bool OnScreenAtStart = false;
+    bool Gone = false;
+  };
+  void Watch(TWatched& Watched, TControl* Control);
+  static bool Left(const TWatched& Watched);
 
-  TControl* FControl = nullptr;
-  TComponent* FSettings = nullptr;
-  bool FControlGone = false;
+  TWatched FCanvasControl;
+  TWatched FShownControl;
+  TQelFxAnimationRec* FSettings = nullptr;
   bool FSettingsGone = false;
-  bool FOnScreenAtStart = false;
 };

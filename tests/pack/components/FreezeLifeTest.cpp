@@ -46,17 +46,19 @@ class FreezeLife : public ComponentsTest {
     Application->ProcessMessages();
   }
 
-  // Freezes the panel, changes it and plays the transition, while a timer handler does
-  // Action 100 ms in; returns the milliseconds of the clock the Execute call took.
-  DWORD ExecuteWhile(const std::function<void()>& Action) {
+  // Freezes Frozen (the panel or the form), changes the panel and plays the transition, while
+  // a timer handler does Action 100 ms in; returns the milliseconds of the clock the Execute
+  // call took.
+  DWORD ExecuteWhile(const std::function<void()>& Action, TControl* Frozen = nullptr) {
     TTimer timer(nullptr);
     timer.SetInterval(100);
     timer.SetOnTimer(TNotifyEvent([&](TObject*) {
       timer.SetEnabled(false);
       Action();
     }));
-    Anim->FreezeControlClient(Panel, Panel->ClientRect(), nullptr);
-    EXPECT_TRUE(Anim->IsControlFrozen(Panel));
+    if (!Frozen) Frozen = Panel;
+    Anim->FreezeControl(Frozen, TRect{0, 0, Frozen->Width(), Frozen->Height()}, nullptr);
+    EXPECT_TRUE(Anim->IsControlFrozen(Frozen));
     Panel->SetColor(clBlue);
     const DWORD start = GetTickCount();
     Anim->Execute();
@@ -88,26 +90,44 @@ TEST_F(FreezeLife, FormDestroyedByAHandlerDuringTheTransitionEndsIt) {
 TEST_F(FreezeLife, ControlDestroyedOrHiddenDuringTheTransitionEndsIt) {
   struct {
     const char* What;
+    bool FreezeForm;  // under a popup lock window; else the panel under a child one
     std::function<void()> Action;
     bool ControlStays;
   } cases[] = {
-      {"panel destroyed", [this] { delete Panel; }, false},
-      {"form hidden", [this] { Form->Close(); }, true},  // not the main form: hidden
+      {"panel destroyed", false, [this] { delete Panel; }, false},
+      {"form hidden", false, [this] { Form->Close(); }, true},  // not the main form: hidden
+      {"frozen form hidden", true, [this] { Form->Close(); }, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     MakeForm();
-    EXPECT_LT(ExecuteWhile(c.Action), kTransitionMs);
+    EXPECT_LT(ExecuteWhile(c.Action, c.FreezeForm ? Form.get() : nullptr), kTransitionMs);
     EXPECT_FALSE(AnyFxSlotActive());
     EXPECT_EQ(Anim->State(), asNormal);
-    EXPECT_EQ(Anim->IsControlFrozen(Panel), c.ControlStays);
+    EXPECT_EQ(Anim->IsControlFrozen(nullptr), c.ControlStays);
     Anim->Restore();
-    EXPECT_FALSE(Anim->IsControlFrozen(Panel));
+    EXPECT_FALSE(Anim->IsControlFrozen(nullptr));
     EXPECT_EQ(FrozenControls()->Count(), 0);
     EXPECT_EQ(LockWindows(), 0);
     EXPECT_EQ(Anim->SourceImage(), nullptr);
     EXPECT_EQ(Anim->DestImage(), nullptr);
   }
+}
+
+TEST_F(FreezeLife, ClosingAModalFormDuringItsTransitionEndsIt) {
+  Form->Hide();
+  DWORD took = 0;
+  TTimer starter(nullptr);  // a click's handler inside the modal loop
+  starter.SetInterval(20);
+  starter.SetOnTimer(TNotifyEvent([&](TObject*) {
+    starter.SetEnabled(false);
+    took = ExecuteWhile([&] { Form->Close(); });  // a modal form: only its result is set
+    Anim->Restore();
+  }));
+  EXPECT_EQ(Form->ShowModal(), mrCancel);
+  EXPECT_LT(took, kTransitionMs);
+  EXPECT_FALSE(AnyFxSlotActive());
+  EXPECT_EQ(LockWindows(), 0);
 }
 
 TEST_F(FreezeLife, RestoreAfterTheFrozenControlWasDestroyedDoesNothing) {
