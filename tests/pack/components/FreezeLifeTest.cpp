@@ -7,7 +7,6 @@
 
 #include "pack/components/QelFxAnimation.h"
 #include "pack/engine/QelFxDriver.h"
-#include "pack/image/QelFxBitmap.h"
 #include "platform/kernel/Clock.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -158,6 +157,17 @@ TEST_F(FreezeLife, RestoreAfterTheFrozenControlWasDestroyedDoesNothing) {
     EXPECT_EQ(animation.DestImage(), nullptr);
     EXPECT_FALSE(AnyFxSlotActive());
   }
+}
+
+TEST_F(FreezeLife, AnimationDestroyedWhileItHoldsAFreezeReleasesIt) {
+  Anim->FreezeControlClient(Panel, Panel->ClientRect(), nullptr);
+  Panel->SetColor(clBlue);
+  delete Anim;
+  EXPECT_EQ(FrozenControls()->Count(), 0);
+  EXPECT_EQ(LockWindows(), 0);
+  Application->ProcessMessages();
+  const TPoint centre = Panel->ClientToScreen(TPoint{100, 75});
+  EXPECT_EQ(Display->ScreenPixel(centre.X, centre.Y), static_cast<COLORREF>(ColorToRGB(clBlue)));
 }
 
 TEST_F(FreezeLife, ClosingTheMainFormDuringATransitionEndsTheProgramLoop) {
