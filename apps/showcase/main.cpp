@@ -5,20 +5,23 @@
 #include "d_QelFxAboutDlg.h"
 #include "d_QelFxMain.h"
 #include "pack/designer/QelFxPackUnits.h"
+#include "platform/base/ProgramMain.h"
 #include "platform/display/select/DisplaySelect.h"
 #include "platform/vcl/Application.h"
 
 int main() {
-  const auto display = InstallDefaultDisplay();
-  InitApplication();
-  {
-    const TQelFxPackUnits pack;
-    Application->SetTitle("Qel Shimmerkit Demo");
-    Application->CreateForm(frmMain);
-    Application->CreateForm(frmAbout);
-    Application->Run();
-    Application->DestroyComponents();
-  }
-  DoneApplication();
-  return 0;
+  return RunProgramMain("showcase", [] {
+    const auto display = InstallDefaultDisplay();
+    InitApplication();
+    {
+      const TQelFxPackUnits pack;
+      Application->SetTitle("Qel Shimmerkit Demo");
+      Application->CreateForm(frmMain);
+      Application->CreateForm(frmAbout);
+      Application->Run();
+      Application->DestroyComponents();
+    }
+    DoneApplication();
+    return 0;
+  });
 }

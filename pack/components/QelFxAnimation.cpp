@@ -2,6 +2,7 @@
 // and TQelFxAnimationList.
 #include "pack/components/QelFxAnimation.h"
 
+#include "pack/engine/QelFxDriver.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/Publisher.h"
 
@@ -13,10 +14,10 @@ SK_PUBLISH(TQelFxAnimation) {
 TQelFxAnimation::TQelFxAnimation(TComponent* AOwner) : TQelFxAnimationRec(AOwner) {}
 
 TQelFxAnimation::~TQelFxAnimation() {
+  *FAlive = false;
   if (FParent) FParent->Remove(this);
-  // A lock window that was never released keeps showing the old picture until the application
-  // object goes, so the pictures stay with it; without one they are freed here.
-  if (!FFreezeCanvas) FreeOwnedImages();
+  Restore();
+  FreeOwnedImages();  // those of the stray state
 }
 
 void TQelFxAnimation::Assign(TPersistent* Source) { TQelFxAnimationRec::Assign(Source); }
@@ -38,10 +39,17 @@ void TQelFxAnimation::SetSourceImage(TQelFxBitmap* Value) {
 
 void TQelFxAnimation::FreeOwnedImages() {
   if (!FFreezedControl) return;
+  StopFxEffectsOf(this);  // a transition still playing them ends with them
   delete FSourceImage;
   FSourceImage = nullptr;
   delete FDestImage;
   FDestImage = nullptr;
+}
+
+void TQelFxAnimation::FreezeEnded() {
+  FreeOwnedImages();
+  FFreezeCanvas = nullptr;
+  FFreezedControl = nullptr;
 }
 
 TComponent* TQelFxAnimation::GetParentComponent() const { return FParent; }

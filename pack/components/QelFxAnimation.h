@@ -20,6 +20,7 @@ class TQelFxAnimation : public TQelFxAnimationRec {
   SK_CLASS(TQelFxAnimation, TQelFxAnimationRec)
  public:
   explicit TQelFxAnimation(TComponent* AOwner);
+  // Releases a freeze it still holds: the lock window goes and the control shows again.
   ~TQelFxAnimation() override;
 
   // The settings only; nothing of a freeze.
@@ -33,12 +34,15 @@ class TQelFxAnimation : public TQelFxAnimationRec {
   void FreezeControlClient(TControl* AControl, const TRect& ARect, TQelFxBitmap* ASourceImage);
   // True while this animation holds some frozen control (the argument is not consulted).
   bool IsControlFrozen(TControl* AControl) const;
+  // The frozen control while there is one: its transition ends when it leaves the screen.
+  TControl* ShownControl() const override { return IsControlFrozen(nullptr) ? FFreezedControl : nullptr; }
   // Plays the transition in the lock window of the frozen control; nothing without one.
   void Execute();
   // Plays SourceImage -> DestImage on aCanvas at (X, Y); with a frozen control DestImage is
   // first a fresh capture of it. Returns when the transition has ended.
   void ExecuteImage(TCanvas* aCanvas, int X, int Y);
-  // Removes the lock window, forgets the control and frees both pictures.
+  // Removes the lock window, forgets the control and frees both pictures; nothing once the
+  // frozen control was destroyed (the freeze ended with it).
   void Restore();
   // The effect designer on a copy of these settings (pack/designer); OK copies them back.
   // Without arguments: caption "Edit...", OK only. Returns the dialog's modal result.
@@ -67,8 +71,11 @@ class TQelFxAnimation : public TQelFxAnimationRec {
 
  private:
   friend class TQelFxAnimationList;
+  friend class TFreezeItem;
   // While a control is frozen (also in the stray state) the animation owns both pictures.
   void FreeOwnedImages();
+  // The frozen control or its lock window was destroyed: no transition may use the pictures.
+  void FreezeEnded();
 
   TQelFxBitmap* FDestImage = nullptr;
   TCanvas* FFreezeCanvas = nullptr;
@@ -80,6 +87,8 @@ class TQelFxAnimation : public TQelFxAnimationRec {
   TQelFxAnimationList* FParent = nullptr;
   TQelFxBitmap* FSourceImage = nullptr;
   TQelFxAnimationState FState = asNormal;
+  // False once destroyed: a transition's message loop can take the animation with its form.
+  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
 
 class TQelFxAnimationList : public TQelFxComponent {
@@ -129,23 +138,30 @@ class TQelFxLockPopup : public TQelFxLockControl {
   void CreateParams(TCreateParams& Params) override;
 };
 
-class TFreezeItem : public TObject {
+// One frozen control and its lock window. The record follows both: when either is destroyed
+// the freeze is over, the lock window goes too, the animation that made it forgets it, and the
+// record leaves the list of frozen controls.
+class TFreezeItem : public TComponent {
+  SK_CLASS(TFreezeItem, TComponent)
  public:
-  TFreezeItem(TControl* AControl, TQelFxLockControl* AFreezeWindow)
-      : FControl(AControl), FFreezeWindow(AFreezeWindow) {}
+  TFreezeItem(TControl* AControl, TQelFxLockControl* AFreezeWindow, TQelFxAnimation* AHolder);
   TControl* Control() const { return FControl; }
   TQelFxLockControl* FreezeWindow() const { return FFreezeWindow; }
+
+ protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   TControl* FControl;
   TQelFxLockControl* FFreezeWindow;
+  TQelFxAnimation* FHolder;
 };
 
 // One record per frozen control, across the program; null outside the unit's lifetime.
 TObjectList* FrozenControls();
-// Lays a lock window showing Image over the ARect part of AControl and records it; null (and
-// nothing made) when AControl already has one.
-TCanvas* CreateFreezeWindow(TControl* AControl, const TRect& ARect, TQelFxBitmap* Image);
+// Lays a lock window showing Image over the ARect part of AControl and records it for Holder;
+// null (and nothing made) when AControl already has one.
+TCanvas* CreateFreezeWindow(TControl* AControl, const TRect& ARect, TQelFxBitmap* Image, TQelFxAnimation* Holder);
 // Brings the real control back above its lock window, then frees the window and the record.
 void ReleaseFreezeWindow(TControl* AControl);
 

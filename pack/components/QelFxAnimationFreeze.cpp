@@ -1,4 +1,6 @@
 // The freeze, execute and restore cycle of TQelFxAnimation.
+#include <memory>
+
 #include "pack/capture/QelFxGrab.h"
 #include "pack/components/QelFxAnimation.h"
 #include "pack/engine/QelFxDriver.h"
@@ -38,7 +40,7 @@ void TQelFxAnimation::FreezeControl(TControl* AControl, const TRect& ARect, TQel
   FFreezedControl = AControl;
   FFreezeRect = Intersection(rect, TRect{0, 0, AControl->Width(), AControl->Height()});
   FSourceImage = ASourceImage ? ASourceImage : GrabControlToFxBitmap(AControl, FFreezeRect).release();
-  FFreezeCanvas = CreateFreezeWindow(AControl, FFreezeRect, FSourceImage);
+  FFreezeCanvas = CreateFreezeWindow(AControl, FFreezeRect, FSourceImage, this);
 }
 
 void TQelFxAnimation::FreezeControlClient(TControl* AControl, const TRect& ARect, TQelFxBitmap* ASourceImage) {
@@ -59,9 +61,15 @@ void TQelFxAnimation::Execute() {
 
 void TQelFxAnimation::ExecuteImage(TCanvas* aCanvas, int X, int Y) {
   if (!HasPixels(FSourceImage)) return;
+  // The messages handled from here on may destroy the frozen control (its lock window and the
+  // pictures go with the freeze) or this animation with its form.
+  const std::shared_ptr<bool> alive = FAlive;
+  const bool frozen = FFreezeCanvas != nullptr;
+  auto freezeLost = [&] { return !*alive || (frozen && !FFreezeCanvas); };
   FSourceImage->SetAlpha(255);
-  if (FFreezeCanvas) {
+  if (frozen) {
     ProcessPendingMessages();
+    if (freezeLost()) return;
     std::unique_ptr<TQelFxBitmap> fresh = GrabControlToFxBitmap(FFreezedControl, FFreezeRect);
     delete FDestImage;  // an earlier capture of the frozen control, owned here
     FDestImage = fresh.release();
@@ -71,10 +79,12 @@ void TQelFxAnimation::ExecuteImage(TCanvas* aCanvas, int X, int Y) {
   if (FOnStart) {
     FOnStart(this);
     ProcessPendingMessages();
+    if (freezeLost()) return;
   }
   FState = asExecuting;
-  ExecuteFxEffect(aCanvas, X, Y, FSourceImage, FDestImage, this);
-  FDestImage->Draw(aCanvas, X, Y);
+  const bool canvasStays = ExecuteFxEffect(aCanvas, X, Y, FSourceImage, FDestImage, this);
+  if (!*alive) return;
+  if (canvasStays && !freezeLost()) FDestImage->Draw(aCanvas, X, Y);
   FState = asNormal;
   if (FOnFinish) FOnFinish(this);
 }

@@ -39,6 +39,24 @@ HWND WindowOf(TControl* Control) {
 
 SK_CLASS_IMPL(TQelFxLockControl)
 SK_CLASS_IMPL(TQelFxLockPopup)
+SK_CLASS_IMPL(TFreezeItem)
+
+TFreezeItem::TFreezeItem(TControl* AControl, TQelFxLockControl* AFreezeWindow, TQelFxAnimation* AHolder)
+    : TComponent(nullptr), FControl(AControl), FFreezeWindow(AFreezeWindow), FHolder(AHolder) {
+  FreeNotification(FControl);
+  FreeNotification(FFreezeWindow);
+}
+
+void TFreezeItem::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation != opRemove || (AComponent != FControl && AComponent != FFreezeWindow)) return;
+  // The lock window, when it is not the one going, is freed unwatched: it must not call back.
+  TQelFxLockControl* lock = AComponent == FFreezeWindow ? nullptr : FFreezeWindow;
+  if (lock) RemoveFreeNotification(lock);
+  delete lock;
+  if (FHolder) FHolder->FreezeEnded();
+  gFrozenControls->Remove(this);  // frees this record: nothing after it
+}
 
 TQelFxLockControl::TQelFxLockControl(TComponent* AOwner) : TCustomControl(AOwner) {}
 
@@ -73,7 +91,7 @@ void TQelFxLockPopup::Dispatch(TMessage& Message) {
 
 TObjectList* FrozenControls() { return gFrozenControls.get(); }
 
-TCanvas* CreateFreezeWindow(TControl* AControl, const TRect& ARect, TQelFxBitmap* Image) {
+TCanvas* CreateFreezeWindow(TControl* AControl, const TRect& ARect, TQelFxBitmap* Image, TQelFxAnimation* Holder) {
   if (!gFrozenControls || FindRecord(AControl) >= 0) return nullptr;
   TRect r = ARect;
   OffsetRect(r, AControl->Left(), AControl->Top());
@@ -98,14 +116,16 @@ TCanvas* CreateFreezeWindow(TControl* AControl, const TRect& ARect, TQelFxBitmap
     SetWindowPos(lock->Handle(), HWND_TOPMOST, r.Left, r.Top, r.Width(), r.Height(),
                  SWP_SHOWWINDOW | SWP_NOACTIVATE);
   }
-  gFrozenControls->Add(new TFreezeItem(AControl, lock));
+  gFrozenControls->Add(new TFreezeItem(AControl, lock, Holder));
   return lock->Canvas();
 }
 
 void ReleaseFreezeWindow(TControl* AControl) {
   const int index = FindRecord(AControl);
   if (index < 0) return;
-  std::unique_ptr<TFreezeItem> item(static_cast<TFreezeItem*>(gFrozenControls->Extract(gFrozenControls->Items(index))));
+  auto* item = static_cast<TFreezeItem*>(gFrozenControls->Items(index));
+  TQelFxLockControl* lock = item->FreezeWindow();
+  gFrozenControls->Delete(index);  // the record stops watching before its lock window goes
   AControl->Show();
   const HWND window = WindowOf(AControl);
   constexpr UINT flags = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
@@ -113,7 +133,7 @@ void ReleaseFreezeWindow(TControl* AControl) {
   // screen never shows the area without either picture.
   SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, flags);
   AControl->Update();
-  delete item->FreezeWindow();
+  delete lock;
   auto* form = dynamic_cast<TCustomForm*>(AControl);
   if (form && form->FormStyle() != fsStayOnTop) SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
 }

@@ -7,6 +7,7 @@
 #include "platform/base/Component.h"
 
 class TBitmap;
+class TControl;
 
 // Stored in one byte, as the settings stream it.
 enum TQelFxRotation : BYTE { krNone = 0, krRotate90 = 1, krRotate180 = 2, krRotate270 = 3 };
@@ -40,6 +41,9 @@ class TQelFxAnimationRec : public TComponent {
   void SetTileCount(int Value);  // clamped to 1..20
   int Time() const { return FTime; }
   void SetTime(int Value);  // milliseconds, clamped to 50..9000
+  // The control whose change a transition of these settings shows, when it is not the one
+  // drawn on (a frozen control under its lock window); null here.
+  virtual TControl* ShownControl() const { return nullptr; }
 
  protected:
   // Derived components read the fields directly, as the setters' checks are theirs to skip.

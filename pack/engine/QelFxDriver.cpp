@@ -164,6 +164,7 @@ int StartFxEffect(TCanvas* Canvas, int X, int Y, TQelFxBitmap* SourceImage, TQel
   slot.Canvas = Canvas;
   slot.X = X;
   slot.Y = Y;
+  slot.Target = std::make_unique<TQelFxSlotTarget>(Canvas, Animation);
   UpdateFxTimer();
   return index;
 }
@@ -177,22 +178,54 @@ void StopFxEffect(int Slot) {
   slot.Cells.reset();
   slot.BufferSize = 0;
   slot.WorkImage.reset();
+  slot.Target.reset();
   slot.Active = false;
   UpdateFxTimer();
 }
 
-void ExecuteFxEffect(TCanvas* Canvas, int X, int Y, TQelFxBitmap* SourceImage, TQelFxBitmap* DestImage,
+void StopFxEffectsOf(const TQelFxAnimationRec* Animation) {
+  for (int i = 0; i < FxSlotCount; ++i) {
+    if (FxSlots[i].Active && FxSlots[i].Animation == Animation) StopFxEffect(i);
+  }
+}
+
+namespace {
+
+bool FxSlotTargetLost(int Slot) {
+  const TQelFxSlot& slot = FxSlots[Slot];
+  return slot.Active && slot.Target && slot.Target->Lost();
+}
+
+}  // namespace
+
+bool ExecuteFxEffect(TCanvas* Canvas, int X, int Y, TQelFxBitmap* SourceImage, TQelFxBitmap* DestImage,
                      TQelFxAnimationRec* Animation) {
   const int slot = StartFxEffect(Canvas, X, Y, SourceImage, DestImage, Animation);
+  if (!IsFxEffectRunning(slot)) return true;
+  // The slot drops its own watch when it stops; this one still tells the caller afterwards
+  // whether the canvas exists.
+  const TQelFxSlotTarget canvasWatch(Canvas, nullptr);
   // HandleMessage waits for the next message instead of spinning; under the virtual clock it
   // moves time on to the next tick.
-  while (IsFxEffectRunning(slot) && Application) Application->HandleMessage();
+  while (IsFxEffectRunning(slot) && Application && !Application->Terminated()) {
+    Application->HandleMessage();
+    if (FxSlotTargetLost(slot)) StopFxEffect(slot);
+  }
+  // The program ends: so does its transition. (A slot that ended on its own may already
+  // belong to another transition, so only this case stops it here.)
+  if (Application && Application->Terminated()) StopFxEffect(slot);
+  return canvasWatch.CanvasExists();
 }
 
 void ProcessFxSlot(int Slot) {
   if (Slot < 0 || Slot >= FxSlotCount) return;
   TQelFxSlot& slot = FxSlots[Slot];
   if (!slot.DestImage || !slot.SourceImage || !slot.WorkImage || !slot.Active) return;
+  // Nothing of a lost target is touched, its pictures and canvas included.
+  if (FxSlotTargetLost(Slot)) {
+    StopFxEffect(Slot);
+    return;
+  }
   slot.Elapsed += 20;
   if (slot.Busy) return;
   TBusyGuard busy(slot.Busy);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "pack/engine/QelFxEffectProcs.h"
+#include "pack/engine/QelFxSlotTarget.h"
 #include "platform/base/Object.h"
 
 class TCanvas;
@@ -35,6 +36,7 @@ struct TQelFxSlot {
   int X = 0;
   int Y = 0;
   bool FrameOnCanvas = false;  // this tick's frame went straight onto the canvas
+  std::unique_ptr<TQelFxSlotTarget> Target;  // what the transition needs to go on
 };
 
 constexpr int FxSlotCount = 201;
@@ -77,19 +79,23 @@ extern TQelFxMultiObject* FxMultiObject;
 // 20 ms, enabled exactly while some slot runs.
 extern TTimer* FxMultiTimer;
 
-// Blocking: starts the transition and keeps handling window messages until its slot ends.
-// Returns at once when the transition cannot start.
-void ExecuteFxEffect(TCanvas* Canvas, int X, int Y, TQelFxBitmap* SourceImage,
+// Blocking: starts the transition and keeps handling window messages until its slot ends, the
+// program is told to end, or the canvas's control goes away or leaves the screen. Returns at
+// once when the transition cannot start. False when the canvas was destroyed meanwhile.
+bool ExecuteFxEffect(TCanvas* Canvas, int X, int Y, TQelFxBitmap* SourceImage,
                      TQelFxBitmap* DestImage, TQelFxAnimationRec* Animation);
 // The slot taken, or -1 when all are running. A slot returned for a transition that cannot
 // run (empty picture, unknown effect) never becomes active.
 int StartFxEffect(TCanvas* Canvas, int X, int Y, TQelFxBitmap* SourceImage,
                   TQelFxBitmap* DestImage, TQelFxAnimationRec* Animation);
 void StopFxEffect(int Slot);
+// Stops every running transition of these settings (their pictures are about to go).
+void StopFxEffectsOf(const TQelFxAnimationRec* Animation);
 bool IsFxEffectRunning(int Slot);
 int FindFreeFxSlot();
 bool AnyFxSlotActive();
-// One tick of one slot: composes and draws the frame, and ends the slot at 100 percent.
+// One tick of one slot: composes and draws the frame, and ends the slot at 100 percent or
+// when its target is lost.
 void ProcessFxSlot(int Slot);
 // The tick handler: every slot once, then the measured time goes to every slot.
 void DoMultiTimer(TObject* Sender);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 #include "platform/display/PngWrite.h"
 #include "platform/gdi/Gdi.h"
@@ -45,7 +44,8 @@ struct TDib32 {
   }
 };
 
-// The command line is <out.png> [scale [left top width height]]; returns the exit code.
+// The command line is <out.png> [scale [left top width height]]; returns the exit code for a
+// wrong command line, raises when the file cannot be written.
 inline int WriteSheet(const TDib32& sheet, int argc, char** argv, const char* tool) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s <out.png> [scale [left top width height]]\n", tool);
@@ -65,11 +65,6 @@ inline int WriteSheet(const TDib32& sheet, int argc, char** argv, const char* to
   SetStretchBltMode(out.DC, COLORONCOLOR);
   StretchBlt(out.DC, 0, 0, out.Width, out.Height, sheet.DC, part.Left, part.Top, part.Width(),
              part.Height(), SRCCOPY);
-  try {
-    WritePngFile(out.Surface(), RECT{0, 0, out.Width, out.Height}, argv[1]);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", tool, e.what());
-    return 1;
-  }
+  WritePngFile(out.Surface(), RECT{0, 0, out.Width, out.Height}, argv[1]);
   return 0;
 }

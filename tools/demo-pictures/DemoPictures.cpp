@@ -1,10 +1,9 @@
 // demo-pictures <directory>: draws the pictures the demonstration programs' forms store and
 // writes them there: splash.jpg, splash-mask.bmp, animation.bmp, image-0.jpg .. image-2.jpg.
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 
-#include "platform/base/Exceptions.h"
+#include "platform/base/ProgramMain.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/JpegImage.h"
 #include "tools/demo-pictures/DemoPictureSet.h"
@@ -25,19 +24,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: demo-pictures <output directory>\n");
     return 2;
   }
-  try {
+  return RunProgramMain("demo-pictures", [&] {
     std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
     SaveJpeg(DrawSplash().get(), dir / "splash.jpg");
     DrawSplashMask()->SaveToFile((dir / "splash-mask.bmp").string());
     DrawAnimationMap()->SaveToFile((dir / "animation.bmp").string());
     for (int i = 0; i < kSceneCount; ++i) SaveJpeg(DrawScene(i).get(), dir / ("image-" + std::to_string(i) + ".jpg"));
-  } catch (const Exception& e) {
-    std::fprintf(stderr, "demo-pictures: %s\n", e.Message().c_str());
-    return 1;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "demo-pictures: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+    return 0;
+  });
 }

@@ -2,6 +2,7 @@
 // DIB section and writes it (or the part given) as a PNG, to check the classic look by eye.
 #include <cstdio>
 
+#include "platform/base/ProgramMain.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiFrames.h"
 #include "platform/gdi/GdiText.h"
@@ -184,13 +185,15 @@ void Texts(HDC dc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  TDib32 sheet(kWidth, kHeight);
-  RECT all{0, 0, kWidth, kHeight};
-  FillRect(sheet.DC, &all, GetSysColorBrush(COLOR_BTNFACE));
-  SetBkMode(sheet.DC, TRANSPARENT);
-  Edges(sheet.DC);
-  FrameControls(sheet.DC);
-  CaptionAndScroll(sheet.DC);
-  Texts(sheet.DC);
-  return WriteSheet(sheet, argc, argv, "gdi-sheet");
+  return RunProgramMain("gdi-sheet", [&] {
+    TDib32 sheet(kWidth, kHeight);
+    RECT all{0, 0, kWidth, kHeight};
+    FillRect(sheet.DC, &all, GetSysColorBrush(COLOR_BTNFACE));
+    SetBkMode(sheet.DC, TRANSPARENT);
+    Edges(sheet.DC);
+    FrameControls(sheet.DC);
+    CaptionAndScroll(sheet.DC);
+    Texts(sheet.DC);
+    return WriteSheet(sheet, argc, argv, "gdi-sheet");
+  });
 }

@@ -6,6 +6,7 @@
 #include "pack/engine/QelFxEffect.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/ProgramMain.h"
 #include "platform/base/Random.h"
 #include "platform/base/StrUtils.h"
 #include "platform/vcl/Bitmap.h"
@@ -129,7 +130,7 @@ struct TUnits {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
+  return RunProgramMain("shimmer-render", [&] {
     const TRenderOptions options = ParseRenderOptions(argc, argv);
     TUnits units;
     if (options.List) {
@@ -137,10 +138,5 @@ int main(int argc, char** argv) {
       return 0;
     }
     return TRenderer(options).Run();
-  } catch (const ERenderError& e) {
-    std::fprintf(stderr, "shimmer-render: %s\n", e.what());
-  } catch (const Exception& e) {
-    std::fprintf(stderr, "shimmer-render: %s\n", e.Message().c_str());
-  }
-  return 2;
+  }, 2);
 }

@@ -3,6 +3,7 @@
 // section and writes it (or the part given) as a PNG, to check the themed look by eye.
 #include <initializer_list>
 
+#include "platform/base/ProgramMain.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiText.h"
 #include "platform/gdi/SysColors.h"
@@ -224,22 +225,24 @@ void Controls(HTHEME tab, HTHEME edit, HTHEME list, HTHEME combo, HTHEME globals
 }  // namespace
 
 int main(int argc, char** argv) {
-  SetThemeActive(TRUE);
-  TDib32 sheet(kWidth, kHeight);
-  const RECT all{0, 0, kWidth, kHeight};
-  FillRect(sheet.DC, &all, GetSysColorBrush(COLOR_BTNFACE));
-  SetBkMode(sheet.DC, TRANSPARENT);
-  const HTHEME window = OpenThemeData(0, "WINDOW"), button = OpenThemeData(0, "BUTTON"),
-               scroll = OpenThemeData(0, "SCROLLBAR"), tab = OpenThemeData(0, "TAB"),
-               edit = OpenThemeData(0, "EDIT"), list = OpenThemeData(0, "LISTBOX"),
-               combo = OpenThemeData(0, "COMBOBOX"), globals = OpenThemeData(0, "GLOBALS");
-  Forms(window, sheet.DC);
-  CaptionButtons(window, sheet.DC);
-  SetViewportOrgEx(sheet.DC, 0, 44, nullptr);  // the rest below the larger caption buttons
-  Buttons(button, sheet.DC);
-  ScrollBars(scroll, sheet.DC);
-  Controls(tab, edit, list, combo, globals, sheet.DC);
-  SetViewportOrgEx(sheet.DC, 0, 0, nullptr);
-  for (HTHEME theme : {window, button, scroll, tab, edit, list, combo, globals}) CloseThemeData(theme);
-  return WriteSheet(sheet, argc, argv, "theme-sheet");
+  return RunProgramMain("theme-sheet", [&] {
+    SetThemeActive(TRUE);
+    TDib32 sheet(kWidth, kHeight);
+    const RECT all{0, 0, kWidth, kHeight};
+    FillRect(sheet.DC, &all, GetSysColorBrush(COLOR_BTNFACE));
+    SetBkMode(sheet.DC, TRANSPARENT);
+    const HTHEME window = OpenThemeData(0, "WINDOW"), button = OpenThemeData(0, "BUTTON"),
+                 scroll = OpenThemeData(0, "SCROLLBAR"), tab = OpenThemeData(0, "TAB"),
+                 edit = OpenThemeData(0, "EDIT"), list = OpenThemeData(0, "LISTBOX"),
+                 combo = OpenThemeData(0, "COMBOBOX"), globals = OpenThemeData(0, "GLOBALS");
+    Forms(window, sheet.DC);
+    CaptionButtons(window, sheet.DC);
+    SetViewportOrgEx(sheet.DC, 0, 44, nullptr);  // the rest below the larger caption buttons
+    Buttons(button, sheet.DC);
+    ScrollBars(scroll, sheet.DC);
+    Controls(tab, edit, list, combo, globals, sheet.DC);
+    SetViewportOrgEx(sheet.DC, 0, 0, nullptr);
+    for (HTHEME theme : {window, button, scroll, tab, edit, list, combo, globals}) CloseThemeData(theme);
+    return WriteSheet(sheet, argc, argv, "theme-sheet");
+  });
 }

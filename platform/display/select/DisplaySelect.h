@@ -1,12 +1,18 @@
-// Choosing the display backend at start-up: X11 when DISPLAY is set and the connection opens,
-// the headless screen otherwise; SHIMMER_DISPLAY=headless|x11 forces one.
+// Choosing the display backend at start-up: SHIMMER_DISPLAY=headless|x11 names one; without it,
+// X11 when DISPLAY is set and the headless screen when it is not.
 #pragma once
 
 #include <memory>
 
 #include "platform/user/DisplayBackend.h"
 
-// Makes and installs the backend; it stays installed while the result lives. Raises
-// EInvalidOperation when SHIMMER_DISPLAY asks for x11 and the connection fails, or names an
-// unknown backend.
+enum TDisplayChoice { dcHeadless, dcX11 };
+
+// The backend the two variables ask for (either may be null). Raises EInvalidOperation for a
+// SHIMMER_DISPLAY that names no backend, and for x11 without a DISPLAY to connect to.
+TDisplayChoice ChooseDisplay(const char* ShimmerDisplay, const char* Display);
+
+// Makes and installs the backend the environment asks for; it stays installed while the result
+// lives. Raises EInvalidOperation as ChooseDisplay does, and when the X server cannot be
+// reached: a program never falls back to the headless screen unasked.
 std::unique_ptr<TDisplayBackend> InstallDefaultDisplay();

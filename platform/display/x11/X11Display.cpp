@@ -97,7 +97,9 @@ void TX11Display::WindowChanged(HWND hwnd, TWindowChange change) {
     case wcCreated: break;  // an X window is made when the window is first shown
     case wcShown: ShowXWindow(*F, hwnd); break;
     case wcHidden:
-      if (TXWindow* xw = F->Find(hwnd)) XUnmapWindow(F->Dpy, xw->Id);
+      // Withdrawn, not only unmapped: a map the window manager has not carried out yet would
+      // otherwise still come and show the window again.
+      if (TXWindow* xw = F->Find(hwnd)) XWithdrawWindow(F->Dpy, xw->Id, F->ScreenNo);
       break;
     case wcDestroyed: DestroyXWindow(*F, hwnd); break;
     case wcMoved:

@@ -3,6 +3,7 @@
 #include "tests/pack/engine/EngineFixture.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "pack/image/QelFxBitmap.h"
@@ -244,4 +245,31 @@ TEST_F(Driver, RandomNamePicksAnEntryAtEveryStart) {
     StopFxEffect(slot);
   }
   EXPECT_TRUE(differed);
+}
+
+TEST_F(Driver, EndingTheProgramEndsTheTransitionAtOnce) {
+  gOnFrame = [](BYTE p) {
+    if (p == 25) Application->Terminate();
+  };
+  EXPECT_TRUE(ExecuteFxEffect(Target.Canvas(), 0, 0, &Old, &New, &Anim));
+  EXPECT_EQ(Percents(5, 5, 25), gPercents);
+  EXPECT_FALSE(AnyFxSlotActive());
+  EXPECT_FALSE(FxMultiTimer->Enabled());
+  EXPECT_TRUE(Application->Terminated());  // the outer loop ends as well
+}
+
+TEST_F(Driver, SettingsDestroyedByAHandlerEndTheirTransition) {
+  auto settings = std::make_unique<TQelFxAnimationRec>(nullptr);
+  settings->Assign(&Anim);
+  HWND window = AllocateHWnd([&](TMessage& m) {
+    if (m.Msg == WM_USER) settings.reset();
+  });
+  gOnFrame = [&](BYTE p) {
+    if (p == 25) PostMessage(window, WM_USER, 0, 0);
+  };
+  EXPECT_TRUE(ExecuteFxEffect(Target.Canvas(), 0, 0, &Old, &New, settings.get()));
+  DeallocateHWnd(window);
+  EXPECT_EQ(nullptr, settings);
+  EXPECT_EQ(Percents(5, 5, 25), gPercents);
+  EXPECT_FALSE(AnyFxSlotActive());
 }

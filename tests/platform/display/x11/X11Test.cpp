@@ -537,8 +537,9 @@ TEST_F(X11Test, ChoosingTheBackend) {
     const char* Display;
     bool X11;
   } cases[] = {
-      {nullptr, Server().Name().c_str(), true}, {nullptr, nullptr, false},
-      {nullptr, ":99999", false},               {"headless", Server().Name().c_str(), false},
+      {nullptr, Server().Name().c_str(), true},
+      {nullptr, nullptr, false},
+      {"headless", Server().Name().c_str(), false},
       {"x11", Server().Name().c_str(), true},
   };
   std::string display = Server().Name();
@@ -550,9 +551,12 @@ TEST_F(X11Test, ChoosingTheBackend) {
     EXPECT_EQ(dynamic_cast<TX11Display*>(chosen.get()) != nullptr, c.X11)
         << (c.Forced ? c.Forced : "-") << " " << (c.Display ? c.Display : "-");
   }
-  setenv("SHIMMER_DISPLAY", "x11", 1);
+  // A server that cannot be reached is an error, asked for or not: no quiet headless screen.
   setenv("DISPLAY", ":99999", 1);
   EXPECT_THROW(InstallDefaultDisplay(), EInvalidOperation);
+  setenv("SHIMMER_DISPLAY", "x11", 1);
+  EXPECT_THROW(InstallDefaultDisplay(), EInvalidOperation);
+  EXPECT_EQ(DisplayBackend(), nullptr);
   setenv("SHIMMER_DISPLAY", "vga", 1);
   EXPECT_THROW(InstallDefaultDisplay(), EInvalidOperation);
   unsetenv("SHIMMER_DISPLAY");
