@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/display/x11/X11State.h"
+#include "platform/kernel/Clock.h"
+#include "platform/user/Activation.h"
 #include "platform/user/Windows.h"
 #include "platform/user/WindowSurfaces.h"
 
@@ -28,30 +31,33 @@ int RecordError(Display*, XErrorEvent* e) {
   return 0;
 }
 
-bool IsTopmostPopup(const TWindow& w) {
-  return (w.Style & WS_POPUP) && (w.ExStyle & WS_EX_TOPMOST);
-}
+// A window whose first paint never ends still appears after this long.
+constexpr std::int64_t kMapUnpaintedAfterNs = 500'000'000;
 
 void SetAtoms(TX11State& s, Window id, Atom property, const std::vector<Atom>& values) {
   XChangeProperty(s.Dpy, id, property, XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(values.data()), int(values.size()));
 }
 
-void ApplyHints(TX11State& s, const TWindow& w, Window id) {
+void SendToManager(TX11State& s, Window id, Atom message, std::initializer_list<long> data) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = id;
+  e.xclient.message_type = message;
+  e.xclient.format = 32;
+  std::copy(data.begin(), data.end(), e.xclient.data.l);
+  XSendEvent(s.Dpy, s.Root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+}
+
+// What stays with the X window for its life: the close request, no decorations (our forms
+// draw their own frames) and the place the window system chose.
+void ApplyLastingHints(TX11State& s, const TWindow& w, Window id) {
   const TX11Atoms& a = s.Atoms;
   Atom protocols[] = {a.WmDeleteWindow};
   XSetWMProtocols(s.Dpy, id, protocols, 1);
-  // Our forms draw their own frames: the window manager is asked for none.
   long motif[5] = {2 /* decorations field valid */, 0, 0 /* no decorations */, 0, 0};
   XChangeProperty(s.Dpy, id, a.MotifHints, a.MotifHints, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(motif), 5);
-  bool tool = w.ExStyle & WS_EX_TOOLWINDOW;
-  SetAtoms(s, id, a.NetWmWindowType, {tool ? a.TypeUtility : a.TypeNormal});
-  std::vector<Atom> state;
-  if (tool) state.push_back(a.StateSkipTaskbar);
-  if (w.ExStyle & WS_EX_TOPMOST) state.push_back(a.StateAbove);
-  SetAtoms(s, id, a.NetWmState, state);
-  // Where the window system put the window is where it stays.
   XSizeHints size{};
   size.flags = USPosition | USSize;
   size.x = w.Rect.Left;
@@ -59,8 +65,80 @@ void ApplyHints(TX11State& s, const TWindow& w, Window id) {
   size.width = w.Rect.Width();
   size.height = w.Rect.Height();
   XSetWMNormalHints(s.Dpy, id, &size);
-  if (w.Owner)
-    if (TXWindow* owner = s.Find(w.Owner)) XSetTransientForHint(s.Dpy, id, owner->Id);
+}
+
+void SetStateHint(TX11State& s, const TWindow& w, TXWindow& xw) {
+  xw.Topmost = w.ExStyle & WS_EX_TOPMOST;
+  std::vector<Atom> state;
+  if (w.ExStyle & WS_EX_TOOLWINDOW) state.push_back(s.Atoms.StateSkipTaskbar);
+  if (xw.Topmost) state.push_back(s.Atoms.StateAbove);
+  SetAtoms(s, xw.Id, s.Atoms.NetWmState, state);
+}
+
+// The window that a dialog is kept above: its owner where that is shown; for a window owned
+// by a hidden one (the application's window), or shown while the active window is disabled
+// (a modal dialog), the active window.
+HWND TransientOwner(TX11State& s, const TWindow& w) {
+  TWindow* owner = sk_user::FindWindowObject(w.Owner);
+  if (owner && (owner->Style & WS_VISIBLE) && s.Find(w.Owner)) return w.Owner;
+  HWND active = GetActiveWindow();
+  bool modal = active && !IsWindowEnabled(active);
+  return (owner || modal) && active != w.Handle && s.Find(active) ? active : HWND();
+}
+
+// What may differ from one showing to the next: the owner, the kind and the states.
+void ApplyShowHints(TX11State& s, const TWindow& w, TXWindow& xw) {
+  const TX11Atoms& a = s.Atoms;
+  HWND owner = xw.Override ? HWND() : TransientOwner(s, w);
+  if (owner)
+    XSetTransientForHint(s.Dpy, xw.Id, s.Find(owner)->Id);
+  else
+    XDeleteProperty(s.Dpy, xw.Id, XA_WM_TRANSIENT_FOR);
+  bool tool = w.ExStyle & WS_EX_TOOLWINDOW;
+  SetAtoms(s, xw.Id, a.NetWmWindowType, {owner ? a.TypeDialog : tool ? a.TypeUtility : a.TypeNormal});
+  SetStateHint(s, w, xw);
+}
+
+bool PaintPending(const TWindow& w) {
+  const auto* paint = static_cast<const TWindowPaint*>(w.Surface.get());
+  if (paint && paint->NeedsPaint()) return true;
+  for (HWND h : w.Children)
+    if (const TWindow* child = sk_user::FindWindowObject(h);
+        child && (child->Style & WS_VISIBLE) && PaintPending(*child))
+      return true;
+  return false;
+}
+
+// The window's background becomes the picture it is mapped with: the server shows that at
+// once, also when a window manager maps the window later, before any exposure is answered.
+void SetFirstPicture(TX11State& s, HWND hwnd, TXWindow& xw) {
+  const TSurface& pixels = xw.Image.Pixels;
+  Pixmap picture =
+      XCreatePixmap(s.Dpy, xw.Id, unsigned(pixels.Width), unsigned(pixels.Height), unsigned(s.Depth));
+  xw.Dirty.SetRect(pixels.Bounds());
+  Present(s, hwnd, xw, picture);
+  XSetWindowBackgroundPixmap(s.Dpy, xw.Id, picture);
+  XFreePixmap(s.Dpy, picture);  // the window keeps it while it is the background
+  xw.FirstPicture = true;
+}
+
+// Maps a shown window once it and its visible descendants are painted, with that picture.
+// Returns whether it is still waiting.
+bool MapWhenPainted(TX11State& s, HWND hwnd, TXWindow& xw, const TWindow& w) {
+  if (!xw.MapPending) return false;
+  if (PaintPending(w) && ClockNowNs() - xw.ShownNs < kMapUnpaintedAfterNs) return true;
+  xw.MapPending = false;
+  SetFirstPicture(s, hwnd, xw);
+  if ((xw.Iconic = w.Style & WS_MINIMIZE)) {
+    XWMHints hints{};
+    hints.flags = StateHint;
+    hints.initial_state = IconicState;
+    XSetWMHints(s.Dpy, xw.Id, &hints);
+  }
+  xw.MapSerial = NextRequest(s.Dpy);
+  XMapWindow(s.Dpy, xw.Id);
+  Restack(s);
+  return false;
 }
 
 }  // namespace
@@ -72,9 +150,9 @@ int TakeLastError() { return std::exchange(LastError(), 0); }
 void InternAtoms(TX11State& s) {
   const char* names[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "_MOTIF_WM_HINTS", "_NET_WM_NAME",
                          "UTF8_STRING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL",
-                         "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_STATE",
-                         "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_ABOVE",
-                         "_NET_WM_MOVERESIZE", "_NET_WORKAREA"};
+                         "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_DIALOG",
+                         "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_ABOVE",
+                         "_NET_WM_MOVERESIZE", "_NET_WORKAREA", "_NET_ACTIVE_WINDOW"};
   constexpr int count = sizeof(names) / sizeof(names[0]);
   static_assert(sizeof(TX11Atoms) == count * sizeof(Atom));
   Atom atoms[count];
@@ -92,7 +170,7 @@ void ShowXWindow(TX11State& s, HWND hwnd) {
     // No background: exposures are filled from our retained pixels, without a flash first.
     attrs.background_pixmap = None;
     attrs.bit_gravity = NorthWestGravity;
-    attrs.override_redirect = xw->Override = IsTopmostPopup(*w);
+    attrs.override_redirect = xw->Override = IsNonActivatingPopup(hwnd);
     attrs.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
                        KeyPressMask | KeyReleaseMask | EnterWindowMask | LeaveWindowMask |
                        FocusChangeMask | StructureNotifyMask;
@@ -101,7 +179,7 @@ void ShowXWindow(TX11State& s, HWND hwnd) {
                            unsigned(std::max(w->Rect.Height(), 1)), 0, CopyFromParent,
                            InputOutput, CopyFromParent,
                            CWBackPixmap | CWBitGravity | CWOverrideRedirect | CWEventMask, &attrs);
-    ApplyHints(s, *w, xw->Id);
+    ApplyLastingHints(s, *w, xw->Id);
     if (s.Im)
       xw->Ic = XCreateIC(s.Im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing,
                          XNClientWindow, xw->Id, XNFocusWindow, xw->Id, nullptr);
@@ -110,20 +188,39 @@ void ShowXWindow(TX11State& s, HWND hwnd) {
     UpdateTitle(s, hwnd, *xw);
     ApplyShape(s, hwnd, *xw);
   }
-  XMapWindow(s.Dpy, xw->Id);
-  Restack(s);
+  ApplyShowHints(s, *w, *xw);
+  xw->MapPending = true;
+  xw->ShownNs = ClockNowNs();
 }
 
-void UpdateOverride(TX11State& s, HWND hwnd) {
+void HideXWindow(TX11State& s, HWND hwnd) {
+  TXWindow* xw = s.Find(hwnd);
+  if (!xw) return;
+  xw->MapPending = false;
+  // Withdrawn, not only unmapped: a map the window manager has not carried out yet would
+  // otherwise still come and show the window again.
+  XWithdrawWindow(s.Dpy, xw->Id, s.ScreenNo);
+}
+
+void UpdateTopmost(TX11State& s, HWND hwnd) {
   TWindow* w = sk_user::FindWindowObject(hwnd);
   TXWindow* xw = s.Find(hwnd);
-  if (!w || !xw || xw->Override == IsTopmostPopup(*w)) return;
-  // The server looks at the attribute only when the window is mapped.
-  XSetWindowAttributes attrs{};
-  attrs.override_redirect = xw->Override = IsTopmostPopup(*w);
-  XUnmapWindow(s.Dpy, xw->Id);
-  XChangeWindowAttributes(s.Dpy, xw->Id, CWOverrideRedirect, &attrs);
-  if (w->Style & WS_VISIBLE) XMapWindow(s.Dpy, xw->Id);
+  if (!w || !xw || xw->Override || bool(w->ExStyle & WS_EX_TOPMOST) == xw->Topmost) return;
+  if (xw->MapPending || !(w->Style & WS_VISIBLE)) {
+    SetStateHint(s, *w, *xw);  // not the manager's yet: the property is ours to write
+    return;
+  }
+  xw->Topmost = !xw->Topmost;
+  SendToManager(s, xw->Id, s.Atoms.NetWmState,
+                {xw->Topmost ? 1 /* add */ : 0 /* remove */, long(s.Atoms.StateAbove), 0, 1});
+}
+
+void ActivateWaitedFor(TX11State& s, HWND disabled, unsigned long time) {
+  TXWindow* waited = s.Find(WindowWaitedFor(disabled));
+  TXWindow* from = s.Find(disabled);
+  if (!waited || waited->Override || waited->MapPending) return;
+  SendToManager(s, waited->Id, s.Atoms.NetActiveWindow,
+                {1 /* asked by an application */, long(time), long(from ? from->Id : 0)});
 }
 
 void DestroyXWindow(TX11State& s, HWND hwnd) {
@@ -166,10 +263,11 @@ void UpdateTitle(TX11State& s, HWND hwnd, TXWindow& xw) {
 }
 
 void SyncState(TX11State& s, HWND hwnd, TXWindow& xw) {
-  UpdateTitle(s, hwnd, xw);
   TWindow* w = sk_user::FindWindowObject(hwnd);
-  bool minimized = w && (w->Style & WS_MINIMIZE) && (w->Style & WS_VISIBLE);
-  if (!w || minimized == xw.Iconic) return;
+  if (!w || MapWhenPainted(s, hwnd, xw, *w)) return;
+  UpdateTitle(s, hwnd, xw);
+  bool minimized = (w->Style & WS_MINIMIZE) && (w->Style & WS_VISIBLE);
+  if (minimized == xw.Iconic) return;
   xw.Iconic = minimized;
   if (minimized)
     XIconifyWindow(s.Dpy, xw.Id, s.ScreenNo);
@@ -198,9 +296,17 @@ void ApplyShape(TX11State& s, HWND hwnd, TXWindow& xw) {
 }
 
 void Restack(TX11State& s) {
+  // The manager stacks the windows it framed (it follows the owners and topmost states it is
+  // given) and refuses stacking requests that name them; the others are stacked here, the
+  // popups outside it first, raised above its frames.
   std::vector<Window> order;  // top first
-  for (HWND h : sk_user::TopLevelWindows())
-    if (TXWindow* xw = s.Find(h)) order.push_back(xw->Id);
+  std::size_t popups = 0;
+  for (bool popup : {true, false}) {
+    for (HWND h : sk_user::TopLevelWindows())
+      if (TXWindow* xw = s.Find(h); xw && !xw->Framed && xw->Override == popup) order.push_back(xw->Id);
+    if (popup) popups = order.size();
+  }
+  if (popups) XRaiseWindow(s.Dpy, order.front());
   if (order.size() > 1) XRestackWindows(s.Dpy, order.data(), int(order.size()));
 }
 
