@@ -173,7 +173,11 @@ void HandleEvent(TX11State& s, XEvent& e) {
         if (UINT vk = VirtualKeyOfKeysym(XLookupKeysym(&e.xkey, 0))) InjectKeyInput(WM_KEYUP, vk);
       break;
     case FocusIn:
-    case FocusOut: OnFocus(s, hwnd, *xw, e.xfocus); break;
+    case FocusOut:
+      s.FollowingFocus = true;
+      OnFocus(s, hwnd, *xw, e.xfocus);
+      s.FollowingFocus = false;
+      break;
     case MapNotify:
       // Mapped again while we had it iconified: the user restored it through the desktop.
       if (xw->Iconic && IsIconic(hwnd)) {

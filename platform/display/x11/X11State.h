@@ -50,7 +50,8 @@ struct TXWindow {
   bool Iconic = false;    // asked to be iconified for WS_MINIMIZE
   bool Topmost = false;   // what the window manager was told of WS_EX_TOPMOST
   bool MapPending = false;     // shown, and mapped once its first paint is done
-  std::int64_t ShownNs = 0;    // when it was shown (clock nanoseconds)
+  std::int64_t ShownNs = 0;    // when it was shown (clock nanoseconds) ...
+  std::uint64_t ShowCount = 0;  // ... and how many showings came before
   bool FirstPicture = false;   // its background holds the picture it was mapped with ...
   unsigned long MapSerial = 0;  // ... by the map request of this serial number
   std::deque<TRect> Requested;  // rectangles asked of the server, not yet confirmed
@@ -82,6 +83,9 @@ struct TX11State {
   TX11Atoms Atoms{};
   std::map<HWND, TXWindow> Windows;
   HWND Applying;  // the window whose ConfigureNotify is being applied: no echo to the server
+  HWND TopManaged;  // the managed window last on top of our z-order
+  std::uint64_t Showings = 0;
+  bool FollowingFocus = false;  // the window system follows a focus change of the server's
   TSurface Screen;
   // From calloc: the pages of a large screen stay untouched until a transfer reads them.
   struct TFree {

@@ -122,11 +122,15 @@ void SetFirstPicture(TX11State& s, HWND hwnd, TXWindow& xw) {
   xw.FirstPicture = true;
 }
 
-// Maps a shown window once it and its visible descendants are painted, with that picture.
-// Returns whether it is still waiting.
+// Maps a shown window once it and its visible descendants are painted, with that picture, and
+// the windows shown before it are mapped: a window manager gives the last one mapped the top
+// and the focus, as the window system gave them the last one shown. Returns whether it is
+// still waiting.
 bool MapWhenPainted(TX11State& s, HWND hwnd, TXWindow& xw, const TWindow& w) {
   if (!xw.MapPending) return false;
   if (PaintPending(w) && ClockNowNs() - xw.ShownNs < kMapUnpaintedAfterNs) return true;
+  for (const auto& [handle, other] : s.Windows)
+    if (other.MapPending && other.ShowCount < xw.ShowCount) return true;
   xw.MapPending = false;
   SetFirstPicture(s, hwnd, xw);
   if ((xw.Iconic = w.Style & WS_MINIMIZE)) {
@@ -191,6 +195,7 @@ void ShowXWindow(TX11State& s, HWND hwnd) {
   ApplyShowHints(s, *w, *xw);
   xw->MapPending = true;
   xw->ShownNs = ClockNowNs();
+  xw->ShowCount = s.Showings++;
 }
 
 void HideXWindow(TX11State& s, HWND hwnd) {
@@ -296,16 +301,27 @@ void ApplyShape(TX11State& s, HWND hwnd, TXWindow& xw) {
 }
 
 void Restack(TX11State& s) {
-  // The manager stacks the windows it framed (it follows the owners and topmost states it is
-  // given) and refuses stacking requests that name them; the others are stacked here, the
-  // popups outside it first, raised above its frames.
+  // Windows that the manager framed are stacked through it: it follows the owners and topmost
+  // states it was given, and a raise request for the one that came to our top (stacking
+  // requests naming its frames' children fail); one it has still to frame goes on top anyway,
+  // and one it focused itself it raised already (a request could come after the user moved
+  // on, and a raise may activate). The others are stacked here, the popups outside it first,
+  // raised above its frames.
   std::vector<Window> order;  // top first
   std::size_t popups = 0;
+  HWND topManaged;
   for (bool popup : {true, false}) {
-    for (HWND h : sk_user::TopLevelWindows())
-      if (TXWindow* xw = s.Find(h); xw && !xw->Framed && xw->Override == popup) order.push_back(xw->Id);
+    for (HWND h : sk_user::TopLevelWindows()) {
+      TXWindow* xw = s.Find(h);
+      if (!xw) continue;
+      if (!xw->Override && !topManaged && IsWindowVisible(h)) topManaged = h;
+      if (!xw->Framed && xw->Override == popup) order.push_back(xw->Id);
+    }
     if (popup) popups = order.size();
   }
+  if (topManaged != s.TopManaged && topManaged && s.Find(topManaged)->Framed && !s.FollowingFocus)
+    XRaiseWindow(s.Dpy, s.Find(topManaged)->Id);
+  s.TopManaged = topManaged;
   if (popups) XRaiseWindow(s.Dpy, order.front());
   if (order.size() > 1) XRestackWindows(s.Dpy, order.data(), int(order.size()));
 }

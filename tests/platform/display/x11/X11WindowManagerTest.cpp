@@ -292,6 +292,17 @@ TEST_F(X11WindowManagerTest, PopupIsOutsideTheManagerFromItsCreationAboveStayOnT
   EXPECT_EQ(GetFocus(), form);
 }
 
+TEST_F(X11WindowManagerTest, FormsKeepTheirOrderUnderTheManagerAndOneBroughtToTheFrontIsRaised) {
+  HWND back = Make(kBlue, {40, 40, 300, 240}, kForm);
+  ShowWindow(back, SW_SHOW);
+  HWND front = Make(kRed, {100, 100, 360, 300}, kForm);
+  ShowWindow(front, SW_SHOW);  // painted first (it is on top), yet mapped after the other
+  EXPECT_TRUE(Until([&] { return XFocus() == XWin(front) && StackedAbove(XWin(front), XWin(back)); }));
+  EXPECT_EQ(GetActiveWindow(), front);
+  SetWindowPos(back, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_TRUE(Until([&] { return StackedAbove(XWin(back), XWin(front)); }));
+}
+
 TEST_F(X11WindowManagerTest, TheManagerKeepsAFormAboveWhileItIsTopmost) {
   HWND form = Make(kBlue, {100, 100, 300, 250}, kForm);
   ShowWindow(form, SW_SHOW);
