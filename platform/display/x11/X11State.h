@@ -19,6 +19,8 @@
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/UserTypes.h"
 
+struct TWindow;
+
 // The client-side image of one X window: the composed pixels of the window's outer size.
 struct TXImage {
   XImage* Image = nullptr;
@@ -106,6 +108,12 @@ void RemoveErrorHandler();
 int TakeLastError();
 
 void InternAtoms(TX11State& s);
+// What stays with an X window for its life: the close request, no decorations (our forms draw
+// their own frames) and the place the window system chose.
+void ApplyLastingHints(TX11State& s, const TWindow& w, Window id);
+// What may differ from one showing to the next: the owner it is kept above (a dialog), the
+// kind and the states.
+void ApplyShowHints(TX11State& s, const TWindow& w, TXWindow& xw);
 // The X window of a top-level window that is being shown: made (a popup that is never
 // activated outside the window manager), given its hints and title and shaped; it is mapped
 // by SyncState once painted.

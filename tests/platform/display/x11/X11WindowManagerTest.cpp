@@ -47,12 +47,13 @@ bool WasReceived(UINT message, HWND hwnd = HWND()) {
   });
 }
 
-// Paints its client area in the colour of its user data; records keys and close requests
-// (and stays open).
+// Paints its client area in the colour of its user data; records presses, keys and close
+// requests (and stays open).
 LRESULT TestProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_PAINT: PaintClientInUserDataColour(hwnd); return 0;
     case WM_CLOSE: Received().push_back({hwnd, msg, wParam, lParam, 0, {}}); return 0;
+    case WM_LBUTTONDOWN:
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: Received().push_back({hwnd, msg, wParam, lParam, 0, {}}); break;
     default: break;
@@ -277,10 +278,9 @@ TEST_F(X11WindowManagerTest, PopupIsOutsideTheManagerFromItsCreationAboveStayOnT
   // The user clicks the form, then the popup: the form is raised and stays active, the popup
   // stays above it and never takes the activation or the keyboard.
   ASSERT_TRUE(Click(350, 280));
+  ASSERT_TRUE(Until([&] { return WasReceived(WM_LBUTTONDOWN, form); }));
   ASSERT_TRUE(Click(200, 200));
-  Settle();
-  usleep(100000);  // the manager's answers, if any, come in this time
-  Settle();
+  ASSERT_TRUE(Until([&] { return WasReceived(WM_LBUTTONDOWN, popup); }));
   EXPECT_TRUE(StackedAbove(XWin(popup), XWin(form)));
   EXPECT_EQ(GetActiveWindow(), form);
   EXPECT_EQ(GetFocus(), form);
