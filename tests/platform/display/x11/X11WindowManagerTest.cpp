@@ -261,6 +261,27 @@ TEST(NonActivatingPopup, TheStylesDecide) {
   }
 }
 
+TEST(WindowWaitedFor, AnOwnedWindowFirstThenTheTopmostThatCanBeActivated) {
+  ASSERT_TRUE(RegisterTestClasses());
+  auto make = [](DWORD style, DWORD exStyle = 0, HWND parent = HWND()) {
+    return CreateWindowEx(exStyle, "WmTestWindow", "", style | WS_VISIBLE, 0, 0, 50, 50, parent, HMENU(),
+                          HINSTANCE(), nullptr);
+  };
+  HWND owner = make(kForm);
+  HWND button = make(WS_CHILD, 0, owner);
+  EnableWindow(button, FALSE);
+  EXPECT_EQ(WindowWaitedFor(button), HWND());  // a disabled control of a usable form
+  HWND dialog = make(kForm);                     // a modal dialog, owned by nobody
+  HWND popup = make(WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+  EnableWindow(owner, FALSE);
+  EXPECT_EQ(WindowWaitedFor(button), dialog);
+  EXPECT_EQ(WindowWaitedFor(owner), dialog);
+  HWND owned = make(kForm, 0, owner);
+  SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(WindowWaitedFor(owner), owned);
+  for (HWND h : {owned, popup, dialog, owner}) DestroyWindow(h);
+}
+
 TEST_F(X11WindowManagerTest, PopupIsOutsideTheManagerFromItsCreationAboveStayOnTopForms) {
   HWND form = Make(kBlue, {100, 100, 400, 300}, kForm, WS_EX_TOPMOST);
   ShowWindow(form, SW_SHOW);
