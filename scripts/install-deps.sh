@@ -10,6 +10,7 @@ packages=(
   libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2
   libjpeg62-turbo-dev libpng-dev libpixman-1-dev
   libx11-dev libxext-dev xvfb x11-apps xdotool python3
+  openbox  # a small window manager: the X11 tests check stacking and focus under it
 )
 for arg in "$@"; do
   case "$arg" in

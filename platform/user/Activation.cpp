@@ -38,7 +38,7 @@ bool OnTop(HWND hwnd) {
 bool CanActivate(HWND h, HWND leaving) {
   TWindow* w = FindWindowObject(h);
   return w && h != leaving && !w->Destroying && (w->Style & WS_VISIBLE) && !(w->Style & WS_DISABLED) &&
-         !(w->ExStyle & WS_EX_NOACTIVATE);
+         !(w->ExStyle & WS_EX_NOACTIVATE) && !IsNonActivatingPopup(h);
 }
 
 }  // namespace
@@ -47,6 +47,7 @@ namespace sk_user {
 
 void Activate(HWND hwnd, WPARAM how) {
   if (hwnd) hwnd = GetAncestor(hwnd, GA_ROOT);
+  if (IsNonActivatingPopup(hwnd)) return;
   HWND old = LiveActive();
   if (old == hwnd) return;
   Active() = hwnd;
@@ -91,3 +92,21 @@ BOOL SetForegroundWindow(HWND hwnd) {
 }
 
 HWND GetForegroundWindow() { return LiveActive(); }
+
+bool IsNonActivatingPopup(HWND hwnd) {
+  TWindow* w = FindWindowObject(hwnd);
+  return w && !w->Parent && (w->Style & WS_POPUP) && (w->Style & WS_CAPTION) != WS_CAPTION &&
+         (w->ExStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE));
+}
+
+HWND WindowWaitedFor(HWND disabled) {
+  HWND top = GetAncestor(disabled, GA_ROOT);
+  TWindow* w = FindWindowObject(top);
+  if (!w || !(w->Style & WS_DISABLED)) return HWND();  // a disabled control of a usable window
+  for (HWND h : TopLevelWindows())
+    if (TWindow* owned = FindWindowObject(h); owned && owned->Owner == top && CanActivate(h, top)) return h;
+  // A modal dialog need not be owned: the others are disabled while it runs.
+  for (HWND h : TopLevelWindows())
+    if (CanActivate(h, top)) return h;
+  return HWND();
+}

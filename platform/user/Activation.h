@@ -20,3 +20,12 @@ HWND GetActiveWindow();
 // There is one program on the screen: the foreground window is the active one.
 BOOL SetForegroundWindow(HWND hwnd);
 HWND GetForegroundWindow();
+
+// A popup that floats over the forms and is never activated nor given the focus: a WS_POPUP
+// without a caption that is a tool window or asks not to be activated (a combo box's list, a
+// lock picture, a menu). Display backends keep such windows out of a window manager's hands.
+bool IsNonActivatingPopup(HWND hwnd);
+// The window that a disabled top-level window waits for: an enabled, visible window it owns,
+// else the topmost window that can be activated (a modal dialog); 0 when there is none or the
+// top-level window that holds `disabled` is itself enabled.
+HWND WindowWaitedFor(HWND disabled);

@@ -1,8 +1,10 @@
 // Focus, capture, cursor and key state, and the calls through which a backend queues its
 // input events.
 #include <array>
+#include <deque>
 
 #include "platform/kernel/Clock.h"
+#include "platform/user/Activation.h"
 #include "platform/user/InputInternal.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
@@ -19,6 +21,7 @@ struct TInputState {
   TPoint Cursor;
   std::array<bool, 256> Down{};
   std::array<bool, 256> Toggled{};  // Caps Lock and the other toggle keys
+  std::deque<std::bitset<256>> Injected;  // InjectKeyboardState's, in the order of the queue
 };
 
 TInputState& Input() {
@@ -69,6 +72,15 @@ UINT TrackKeyState(UINT msg, WPARAM key) {
   return msg;
 }
 
+void ApplyInjectedKeyboardState() {
+  TInputState& s = Input();
+  if (s.Injected.empty()) return;
+  const std::bitset<256>& down = s.Injected.front();
+  for (std::size_t vk = 0; vk < 256; ++vk)
+    if (vk != VK_LBUTTON && vk != VK_RBUTTON && vk != VK_MBUTTON) s.Down[vk] = down[vk];
+  s.Injected.pop_front();
+}
+
 void ForgetWindowInput(HWND hwnd) {
   if (Input().Focus == hwnd) Input().Focus = HWND();
   if (Input().Capture == hwnd) Input().Capture = HWND();
@@ -77,7 +89,7 @@ void ForgetWindowInput(HWND hwnd) {
 }  // namespace sk_user
 
 HWND SetFocus(HWND hwnd) {
-  if (hwnd && !FindWindowObject(hwnd)) return HWND();
+  if (hwnd && (!FindWindowObject(hwnd) || IsNonActivatingPopup(GetAncestor(hwnd, GA_ROOT)))) return HWND();
   HWND old = Live(Input().Focus);
   if (old == hwnd) return old;
   Input().Focus = hwnd;
@@ -144,3 +156,11 @@ void InjectKeyInput(UINT msg, WPARAM key) {
   PostRawInput(in);
 }
 
+void InjectKeyboardState(const std::bitset<256>& down) {
+  Input().Injected.push_back(down);
+  TRawInput in;
+  in.Msg = kKeyboardStateInput;
+  in.At = Input().Cursor;
+  in.Time = GetTickCount();
+  PostRawInput(in);
+}

@@ -2,6 +2,7 @@
 // which a display backend turns its mouse and keyboard events into queued messages.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 #include "platform/base/Types.h"
@@ -18,7 +19,8 @@ constexpr int VK_LBUTTON = 0x01, VK_RBUTTON = 0x02, VK_MBUTTON = 0x04, VK_SHIFT 
               VK_CONTROL = 0x11, VK_MENU = 0x12;
 
 // Sends WM_KILLFOCUS to the old focus window and WM_SETFOCUS to the new one (0: no focus);
-// returns the previous focus window. 0 and no change for a stale handle.
+// returns the previous focus window. 0 and no change for a stale handle or a window of a popup
+// that is never activated (IsNonActivatingPopup): the keys stay where they are.
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
 // Mouse input then goes to this window wherever the pointer is; the window losing capture
@@ -52,3 +54,7 @@ BOOL SetDoubleClickTime(UINT ms);
 // none of its own.
 void InjectMouseInput(UINT msg, POINT screen, int wheelDelta = 0);
 void InjectKeyInput(UINT msg, WPARAM key);
+// The keys (virtual-key codes) that are down as the backend found them when the keyboard came
+// back from elsewhere: from this point of the queue on they replace the key state, so no key
+// pressed or released while away stays as it was. Mouse buttons and toggles are kept.
+void InjectKeyboardState(const std::bitset<256>& down);

@@ -13,6 +13,9 @@ void ActiveWindowLeaving(HWND hwnd);
 // Updates the key state for a key message and returns the message, a system-key one while
 // Alt is held.
 UINT TrackKeyState(UINT msg, WPARAM key);
+// The queued input entry of InjectKeyboardState, and its taking effect when the queue reaches it.
+constexpr UINT kKeyboardStateInput = 0xFFFF;
+void ApplyInjectedKeyboardState();
 // The window and all its parents are enabled.
 bool IsEnabledWithParents(HWND hwnd);
 // The double-click form of a button press (WM_xBUTTONDBLCLK / WM_NCxBUTTONDBLCLK) when it is

@@ -29,17 +29,13 @@ bool ClickActivates(HWND target, LRESULT hit, UINT msg) {
   return IsWindow(target) && answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
 }
 
-// A press on a disabled window brings forward the enabled window it waits for (a modal
-// dialog it owns), if there is one.
+// A press on a disabled window brings forward and activates the window it waits for (a modal
+// dialog), if there is one.
 void ClickOnDisabled(HWND target) {
-  HWND top = GetAncestor(target, GA_ROOT);
-  for (HWND h : TopLevelWindows()) {
-    TWindow* w = FindWindowObject(h);
-    if (w && w->Owner == top && (w->Style & WS_VISIBLE) && !(w->Style & WS_DISABLED)) {
-      Activate(h, WA_CLICKACTIVE);
-      return;
-    }
-  }
+  HWND waited = WindowWaitedFor(target);
+  if (!waited) return;
+  SetWindowPos(waited, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Activate(waited, WA_CLICKACTIVE);
 }
 
 }  // namespace
@@ -57,6 +53,10 @@ bool RouteInput(const TRawInput& in, MSG& msg) {
   msg.message = in.Msg;
   msg.time = in.Time;
   msg.pt = in.At;
+  if (in.Msg == kKeyboardStateInput) {
+    ApplyInjectedKeyboardState();
+    return false;
+  }
   if (in.Msg < WM_MOUSEFIRST || in.Msg > WM_MOUSELAST) {
     // Keys change the key state and go to the focus window as both are when the queue
     // reaches them.

@@ -96,17 +96,13 @@ void TX11Display::WindowChanged(HWND hwnd, TWindowChange change) {
   switch (change) {
     case wcCreated: break;  // an X window is made when the window is first shown
     case wcShown: ShowXWindow(*F, hwnd); break;
-    case wcHidden:
-      // Withdrawn, not only unmapped: a map the window manager has not carried out yet would
-      // otherwise still come and show the window again.
-      if (TXWindow* xw = F->Find(hwnd)) XWithdrawWindow(F->Dpy, xw->Id, F->ScreenNo);
-      break;
+    case wcHidden: HideXWindow(*F, hwnd); break;
     case wcDestroyed: DestroyXWindow(*F, hwnd); break;
     case wcMoved:
       if (F->Find(hwnd) && w) MoveXWindow(*F, hwnd);
       break;
     case wcZOrder:
-      UpdateOverride(*F, hwnd);
+      UpdateTopmost(*F, hwnd);
       Restack(*F);
       break;
     case wcRegion:

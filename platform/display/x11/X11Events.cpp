@@ -1,7 +1,10 @@
 // X events into the window system: pointer and keys as queued input, exposures repainted from
 // the retained pixels, moves by the user or window manager, focus, and the close request.
+#include <X11/XKBlib.h>
+
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 #include "platform/display/x11/X11Keys.h"
 #include "platform/display/x11/X11State.h"
@@ -95,8 +98,27 @@ void OnConfigure(TX11State& s, HWND hwnd, TXWindow& xw, const XConfigureEvent& e
   s.Applying = HWND();
 }
 
-void OnFocus(HWND hwnd, TXWindow& xw, const XFocusChangeEvent& e) {
-  if (e.mode == NotifyGrab || e.mode == NotifyUngrab || e.detail == NotifyPointer) return;
+// The keys that are down on the server now, as virtual keys.
+std::bitset<256> KeysDown(Display* dpy) {
+  std::array<char, 32> keymap{};
+  XQueryKeymap(dpy, keymap.data());
+  std::bitset<256> down;
+  for (unsigned code = 8; code < 256; ++code)
+    if (keymap[code / 8] & (1 << (code % 8)))
+      if (UINT vk = VirtualKeyOfKeysym(XkbKeycodeToKeysym(dpy, KeyCode(code), 0, 0))) down[vk] = true;
+  return down;
+}
+
+void OnFocus(TX11State& s, HWND hwnd, TXWindow& xw, const XFocusChangeEvent& e) {
+  if (e.detail == NotifyPointer) return;
+  // Keys pressed or released while the keyboard was elsewhere (another window, a window
+  // manager's grab for Alt-Tab or Alt-F4) were never seen here.
+  if (e.type == FocusIn) InjectKeyboardState(KeysDown(s.Dpy));
+  if (e.mode == NotifyGrab || e.mode == NotifyUngrab) return;
+  if (e.type == FocusIn && !IsWindowEnabled(hwnd)) {
+    ActivateWaitedFor(s, hwnd, CurrentTime);
+    return;
+  }
   HWND focus = GetFocus();
   bool inside = focus && (focus == hwnd || IsChild(hwnd, focus));
   // The desktop's focus decides which of our windows is active, so captions follow it.
@@ -128,11 +150,18 @@ void HandleEvent(TX11State& s, XEvent& e) {
   if (!xw) return;  // a window already gone
   switch (e.type) {
     case Expose:  // put again from the layers, with whatever else is still to be put
+      if (xw->FirstPicture && e.xexpose.serial >= xw->MapSerial) {
+        XSetWindowBackgroundPixmap(s.Dpy, xw->Id, None);  // from now on our pixels answer
+        xw->FirstPicture = false;
+      }
       xw->Dirty.Combine(xw->Dirty, TGdiRegion(Bounds(e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height)),
                         RGN_OR);
       Present(s, hwnd, *xw);
       break;
     case ButtonPress:
+      if (!IsWindowEnabled(hwnd)) ActivateWaitedFor(s, hwnd, e.xbutton.time);
+      OnButton(e.xbutton);
+      break;
     case ButtonRelease: OnButton(e.xbutton); break;
     case MotionNotify: InjectMouseInput(WM_MOUSEMOVE, {e.xmotion.x_root, e.xmotion.y_root}); break;
     case EnterNotify:
@@ -144,7 +173,11 @@ void HandleEvent(TX11State& s, XEvent& e) {
         if (UINT vk = VirtualKeyOfKeysym(XLookupKeysym(&e.xkey, 0))) InjectKeyInput(WM_KEYUP, vk);
       break;
     case FocusIn:
-    case FocusOut: OnFocus(hwnd, *xw, e.xfocus); break;
+    case FocusOut:
+      s.FollowingFocus = true;
+      OnFocus(s, hwnd, *xw, e.xfocus);
+      s.FollowingFocus = false;
+      break;
     case MapNotify:
       // Mapped again while we had it iconified: the user restored it through the desktop.
       if (xw->Iconic && IsIconic(hwnd)) {

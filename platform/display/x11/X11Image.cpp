@@ -98,19 +98,20 @@ void FreeImage(TX11State& s, TXImage& image) {
   image = TXImage();
 }
 
-void PutRect(TX11State& s, TXWindow& xw, const TRect& rect) {
+void PutRect(TX11State& s, TXWindow& xw, Drawable to, const TRect& rect) {
   TRect r;
   if (!IntersectRect(r, rect, xw.Image.Pixels.Bounds())) return;
   GC gc = DefaultGC(s.Dpy, s.ScreenNo);
   if (xw.Image.Shared)
-    XShmPutImage(s.Dpy, xw.Id, gc, xw.Image.Image, r.Left, r.Top, r.Left, r.Top,
+    XShmPutImage(s.Dpy, to, gc, xw.Image.Image, r.Left, r.Top, r.Left, r.Top,
                  unsigned(r.Width()), unsigned(r.Height()), False);
   else
-    XPutImage(s.Dpy, xw.Id, gc, xw.Image.Image, r.Left, r.Top, r.Left, r.Top, unsigned(r.Width()),
+    XPutImage(s.Dpy, to, gc, xw.Image.Image, r.Left, r.Top, r.Left, r.Top, unsigned(r.Width()),
               unsigned(r.Height()));
 }
 
-void Present(TX11State& s, HWND hwnd, TXWindow& xw) {
+void Present(TX11State& s, HWND hwnd, TXWindow& xw, Drawable to) {
+  if (!to) to = xw.Id;
   xw.Dirty.IntersectRect(xw.Image.Pixels.Bounds());
   if (xw.Dirty.IsEmpty()) return;
   GC gc = DefaultGC(s.Dpy, s.ScreenNo);
@@ -123,11 +124,11 @@ void Present(TX11State& s, HWND hwnd, TXWindow& xw) {
     for (int i = 0; i < count; ++i) {
       const pixman_box32_t& b = boxes[i];
       if (store) {
-        XShmPutImage(s.Dpy, xw.Id, gc, store->Image.Image, b.x1 - at.X, b.y1 - at.Y, b.x1, b.y1,
+        XShmPutImage(s.Dpy, to, gc, store->Image.Image, b.x1 - at.X, b.y1 - at.Y, b.x1, b.y1,
                      unsigned(b.x2 - b.x1), unsigned(b.y2 - b.y1), False);
         shared = true;
       } else {
-        PutRect(s, xw, {b.x1, b.y1, b.x2, b.y2});
+        PutRect(s, xw, to, {b.x1, b.y1, b.x2, b.y2});
       }
     }
   });

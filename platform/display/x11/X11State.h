@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -17,6 +18,8 @@
 #include "platform/gdi/GdiRegion.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/UserTypes.h"
+
+struct TWindow;
 
 // The client-side image of one X window: the composed pixels of the window's outer size.
 struct TXImage {
@@ -44,16 +47,22 @@ struct TXWindow {
   String Title;
   XIC Ic = nullptr;
   HWND Focus;  // the focus inside this window when the X focus left it
-  bool Override = false;  // outside the window manager (a topmost popup)
-  bool Framed = false;
-  bool Iconic = false;  // asked to be iconified for WS_MINIMIZE  // reparented into a window manager's frame
+  bool Override = false;  // outside the window manager (a popup that is never activated)
+  bool Framed = false;    // reparented into a window manager's frame
+  bool Iconic = false;    // asked to be iconified for WS_MINIMIZE
+  bool Topmost = false;   // what the window manager was told of WS_EX_TOPMOST
+  bool MapPending = false;     // shown, and mapped once its first paint is done
+  std::int64_t ShownNs = 0;    // when it was shown (clock nanoseconds) ...
+  std::uint64_t ShowCount = 0;  // ... and how many showings came before
+  bool FirstPicture = false;   // its background holds the picture it was mapped with ...
+  unsigned long MapSerial = 0;  // ... by the map request of this serial number
   std::deque<TRect> Requested;  // rectangles asked of the server, not yet confirmed
 };
 
 struct TX11Atoms {
   Atom WmProtocols, WmDeleteWindow, MotifHints, NetWmName, Utf8String, NetWmWindowType,
-      TypeNormal, TypeUtility, NetWmState, StateSkipTaskbar, StateAbove, NetWmMoveResize,
-      NetWorkArea;
+      TypeNormal, TypeUtility, TypeDialog, NetWmState, StateSkipTaskbar, StateAbove,
+      NetWmMoveResize, NetWorkArea, NetActiveWindow;
 };
 
 struct TX11State;
@@ -76,6 +85,9 @@ struct TX11State {
   TX11Atoms Atoms{};
   std::map<HWND, TXWindow> Windows;
   HWND Applying;  // the window whose ConfigureNotify is being applied: no echo to the server
+  HWND TopManaged;  // the managed window last on top of our z-order
+  std::uint64_t Showings = 0;
+  bool FollowingFocus = false;  // the window system follows a focus change of the server's
   TSurface Screen;
   // From calloc: the pages of a large screen stay untouched until a transfer reads them.
   struct TFree {
@@ -96,19 +108,33 @@ void RemoveErrorHandler();
 int TakeLastError();
 
 void InternAtoms(TX11State& s);
-// The X window of a top-level window: made, given its hints and title, shaped and mapped.
+// What stays with an X window for its life: the close request, no decorations (our forms draw
+// their own frames) and the place the window system chose.
+void ApplyLastingHints(TX11State& s, const TWindow& w, Window id);
+// What may differ from one showing to the next: the owner it is kept above (a dialog), the
+// kind and the states.
+void ApplyShowHints(TX11State& s, const TWindow& w, TXWindow& xw);
+// The X window of a top-level window that is being shown: made (a popup that is never
+// activated outside the window manager), given its hints and title and shaped; it is mapped
+// by SyncState once painted.
 void ShowXWindow(TX11State& s, HWND hwnd);
+void HideXWindow(TX11State& s, HWND hwnd);
 void DestroyXWindow(TX11State& s, HWND hwnd);
-// A window that became or stopped being a topmost popup moves out of or back under the
-// window manager.
-void UpdateOverride(TX11State& s, HWND hwnd);
+// The window manager hears when a window it manages becomes or stops being topmost.
+void UpdateTopmost(TX11State& s, HWND hwnd);
+// A disabled window that the user reached (a click, the focus) hands over, through the window
+// manager, to the window it waits for (a modal dialog). `time` is the event's server time.
+void ActivateWaitedFor(TX11State& s, HWND disabled, unsigned long time);
 void MoveXWindow(TX11State& s, HWND hwnd);
 void UpdateTitle(TX11State& s, HWND hwnd, TXWindow& xw);
-// What the window system changes without telling the backend: the text (a caption repaints
-// when it changes) and the minimized state, passed on at each presentation.
+// What the window system changes without telling the backend, passed on at each presentation:
+// the first paint of a shown window (it is mapped then, with the painted picture, or after a
+// while when the paint never ends), the text (a caption repaints when it changes) and the
+// minimized state.
 void SyncState(TX11State& s, HWND hwnd, TXWindow& xw);
 void ApplyShape(TX11State& s, HWND hwnd, TXWindow& xw);
-// Stacks the X windows in the window system's z-order.
+// Stacks the X windows in the window system's z-order: popups outside the window manager
+// above everything, the windows it manages through it.
 void Restack(TX11State& s);
 
 // Image storage of the given size; the old one is freed first. Raises EOutOfResources.
@@ -117,10 +143,10 @@ void AllocateImage(TX11State& s, TXImage& image, int width, int height);
 bool AllocateShared(TX11State& s, TXImage& image, int width, int height);
 void FreeImage(TX11State& s, TXImage& image);
 // Puts the dirty part of the window: pieces of layers in shared memory straight from there,
-// the others through the window's image.
-void Present(TX11State& s, HWND hwnd, TXWindow& xw);
-// Puts a part of the image as it is (an exposure).
-void PutRect(TX11State& s, TXWindow& xw, const TRect& rect);
+// the others through the window's image; into the window, or the drawable `to` (0: the window).
+void Present(TX11State& s, HWND hwnd, TXWindow& xw, Drawable to = 0);
+// Puts a part of the image as it is.
+void PutRect(TX11State& s, TXWindow& xw, Drawable to, const TRect& rect);
 
 void HandleEvent(TX11State& s, XEvent& e);
 // The screen's surface; its pixels are read from the server (or composed from our own windows

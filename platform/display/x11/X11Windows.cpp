@@ -1,6 +1,5 @@
-// X windows for top-level windows: making them with the hints our self-drawn forms need (no
-// decorations, tool windows out of the task bar, topmost popups outside the window manager),
-// titles, moves, shapes and stacking.
+// X windows for top-level windows: made when first shown (popups that are never activated
+// outside the window manager), mapped once painted with that picture, titles, moves, shapes.
 #include <X11/extensions/shape.h>
 
 #include <algorithm>
@@ -8,6 +7,8 @@
 #include <utility>
 
 #include "platform/display/x11/X11State.h"
+#include "platform/kernel/Clock.h"
+#include "platform/user/Activation.h"
 #include "platform/user/Windows.h"
 #include "platform/user/WindowSurfaces.h"
 
@@ -28,39 +29,53 @@ int RecordError(Display*, XErrorEvent* e) {
   return 0;
 }
 
-bool IsTopmostPopup(const TWindow& w) {
-  return (w.Style & WS_POPUP) && (w.ExStyle & WS_EX_TOPMOST);
+// A window whose first paint never ends still appears after this long.
+constexpr std::int64_t kMapUnpaintedAfterNs = 500'000'000;
+
+bool PaintPending(const TWindow& w) {
+  const auto* paint = static_cast<const TWindowPaint*>(w.Surface.get());
+  if (paint && paint->NeedsPaint()) return true;
+  for (HWND h : w.Children)
+    if (const TWindow* child = sk_user::FindWindowObject(h);
+        child && (child->Style & WS_VISIBLE) && PaintPending(*child))
+      return true;
+  return false;
 }
 
-void SetAtoms(TX11State& s, Window id, Atom property, const std::vector<Atom>& values) {
-  XChangeProperty(s.Dpy, id, property, XA_ATOM, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(values.data()), int(values.size()));
+// The window's background becomes the picture it is mapped with: the server shows that at
+// once, also when a window manager maps the window later, before any exposure is answered.
+void SetFirstPicture(TX11State& s, HWND hwnd, TXWindow& xw) {
+  const TSurface& pixels = xw.Image.Pixels;
+  Pixmap picture =
+      XCreatePixmap(s.Dpy, xw.Id, unsigned(pixels.Width), unsigned(pixels.Height), unsigned(s.Depth));
+  xw.Dirty.SetRect(pixels.Bounds());
+  Present(s, hwnd, xw, picture);
+  XSetWindowBackgroundPixmap(s.Dpy, xw.Id, picture);
+  XFreePixmap(s.Dpy, picture);  // the window keeps it while it is the background
+  xw.FirstPicture = true;
 }
 
-void ApplyHints(TX11State& s, const TWindow& w, Window id) {
-  const TX11Atoms& a = s.Atoms;
-  Atom protocols[] = {a.WmDeleteWindow};
-  XSetWMProtocols(s.Dpy, id, protocols, 1);
-  // Our forms draw their own frames: the window manager is asked for none.
-  long motif[5] = {2 /* decorations field valid */, 0, 0 /* no decorations */, 0, 0};
-  XChangeProperty(s.Dpy, id, a.MotifHints, a.MotifHints, 32, PropModeReplace,
-                  reinterpret_cast<unsigned char*>(motif), 5);
-  bool tool = w.ExStyle & WS_EX_TOOLWINDOW;
-  SetAtoms(s, id, a.NetWmWindowType, {tool ? a.TypeUtility : a.TypeNormal});
-  std::vector<Atom> state;
-  if (tool) state.push_back(a.StateSkipTaskbar);
-  if (w.ExStyle & WS_EX_TOPMOST) state.push_back(a.StateAbove);
-  SetAtoms(s, id, a.NetWmState, state);
-  // Where the window system put the window is where it stays.
-  XSizeHints size{};
-  size.flags = USPosition | USSize;
-  size.x = w.Rect.Left;
-  size.y = w.Rect.Top;
-  size.width = w.Rect.Width();
-  size.height = w.Rect.Height();
-  XSetWMNormalHints(s.Dpy, id, &size);
-  if (w.Owner)
-    if (TXWindow* owner = s.Find(w.Owner)) XSetTransientForHint(s.Dpy, id, owner->Id);
+// Maps a shown window once it and its visible descendants are painted, with that picture, and
+// the windows shown before it are mapped: a window manager gives the last one mapped the top
+// and the focus, as the window system gave them the last one shown. Returns whether it is
+// still waiting.
+bool MapWhenPainted(TX11State& s, HWND hwnd, TXWindow& xw, const TWindow& w) {
+  if (!xw.MapPending) return false;
+  if (PaintPending(w) && ClockNowNs() - xw.ShownNs < kMapUnpaintedAfterNs) return true;
+  for (const auto& [handle, other] : s.Windows)
+    if (other.MapPending && other.ShowCount < xw.ShowCount) return true;
+  xw.MapPending = false;
+  SetFirstPicture(s, hwnd, xw);
+  if ((xw.Iconic = w.Style & WS_MINIMIZE)) {
+    XWMHints hints{};
+    hints.flags = StateHint;
+    hints.initial_state = IconicState;
+    XSetWMHints(s.Dpy, xw.Id, &hints);
+  }
+  xw.MapSerial = NextRequest(s.Dpy);
+  XMapWindow(s.Dpy, xw.Id);
+  Restack(s);
+  return false;
 }
 
 }  // namespace
@@ -72,9 +87,9 @@ int TakeLastError() { return std::exchange(LastError(), 0); }
 void InternAtoms(TX11State& s) {
   const char* names[] = {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "_MOTIF_WM_HINTS", "_NET_WM_NAME",
                          "UTF8_STRING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL",
-                         "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_STATE",
-                         "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_ABOVE",
-                         "_NET_WM_MOVERESIZE", "_NET_WORKAREA"};
+                         "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_DIALOG",
+                         "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_ABOVE",
+                         "_NET_WM_MOVERESIZE", "_NET_WORKAREA", "_NET_ACTIVE_WINDOW"};
   constexpr int count = sizeof(names) / sizeof(names[0]);
   static_assert(sizeof(TX11Atoms) == count * sizeof(Atom));
   Atom atoms[count];
@@ -92,7 +107,7 @@ void ShowXWindow(TX11State& s, HWND hwnd) {
     // No background: exposures are filled from our retained pixels, without a flash first.
     attrs.background_pixmap = None;
     attrs.bit_gravity = NorthWestGravity;
-    attrs.override_redirect = xw->Override = IsTopmostPopup(*w);
+    attrs.override_redirect = xw->Override = IsNonActivatingPopup(hwnd);
     attrs.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
                        KeyPressMask | KeyReleaseMask | EnterWindowMask | LeaveWindowMask |
                        FocusChangeMask | StructureNotifyMask;
@@ -101,7 +116,7 @@ void ShowXWindow(TX11State& s, HWND hwnd) {
                            unsigned(std::max(w->Rect.Height(), 1)), 0, CopyFromParent,
                            InputOutput, CopyFromParent,
                            CWBackPixmap | CWBitGravity | CWOverrideRedirect | CWEventMask, &attrs);
-    ApplyHints(s, *w, xw->Id);
+    ApplyLastingHints(s, *w, xw->Id);
     if (s.Im)
       xw->Ic = XCreateIC(s.Im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing,
                          XNClientWindow, xw->Id, XNFocusWindow, xw->Id, nullptr);
@@ -110,20 +125,19 @@ void ShowXWindow(TX11State& s, HWND hwnd) {
     UpdateTitle(s, hwnd, *xw);
     ApplyShape(s, hwnd, *xw);
   }
-  XMapWindow(s.Dpy, xw->Id);
-  Restack(s);
+  ApplyShowHints(s, *w, *xw);
+  xw->MapPending = true;
+  xw->ShownNs = ClockNowNs();
+  xw->ShowCount = s.Showings++;
 }
 
-void UpdateOverride(TX11State& s, HWND hwnd) {
-  TWindow* w = sk_user::FindWindowObject(hwnd);
+void HideXWindow(TX11State& s, HWND hwnd) {
   TXWindow* xw = s.Find(hwnd);
-  if (!w || !xw || xw->Override == IsTopmostPopup(*w)) return;
-  // The server looks at the attribute only when the window is mapped.
-  XSetWindowAttributes attrs{};
-  attrs.override_redirect = xw->Override = IsTopmostPopup(*w);
-  XUnmapWindow(s.Dpy, xw->Id);
-  XChangeWindowAttributes(s.Dpy, xw->Id, CWOverrideRedirect, &attrs);
-  if (w->Style & WS_VISIBLE) XMapWindow(s.Dpy, xw->Id);
+  if (!xw) return;
+  xw->MapPending = false;
+  // Withdrawn, not only unmapped: a map the window manager has not carried out yet would
+  // otherwise still come and show the window again.
+  XWithdrawWindow(s.Dpy, xw->Id, s.ScreenNo);
 }
 
 void DestroyXWindow(TX11State& s, HWND hwnd) {
@@ -166,10 +180,11 @@ void UpdateTitle(TX11State& s, HWND hwnd, TXWindow& xw) {
 }
 
 void SyncState(TX11State& s, HWND hwnd, TXWindow& xw) {
-  UpdateTitle(s, hwnd, xw);
   TWindow* w = sk_user::FindWindowObject(hwnd);
-  bool minimized = w && (w->Style & WS_MINIMIZE) && (w->Style & WS_VISIBLE);
-  if (!w || minimized == xw.Iconic) return;
+  if (!w || MapWhenPainted(s, hwnd, xw, *w)) return;
+  UpdateTitle(s, hwnd, xw);
+  bool minimized = (w->Style & WS_MINIMIZE) && (w->Style & WS_VISIBLE);
+  if (minimized == xw.Iconic) return;
   xw.Iconic = minimized;
   if (minimized)
     XIconifyWindow(s.Dpy, xw.Id, s.ScreenNo);
@@ -195,13 +210,6 @@ void ApplyShape(TX11State& s, HWND hwnd, TXWindow& xw) {
                      static_cast<unsigned short>(boxes[i].y2 - boxes[i].y1)});
   XShapeCombineRectangles(s.Dpy, xw.Id, ShapeBounding, 0, 0, rects.data(), int(rects.size()),
                           ShapeSet, YXBanded);
-}
-
-void Restack(TX11State& s) {
-  std::vector<Window> order;  // top first
-  for (HWND h : sk_user::TopLevelWindows())
-    if (TXWindow* xw = s.Find(h)) order.push_back(xw->Id);
-  if (order.size() > 1) XRestackWindows(s.Dpy, order.data(), int(order.size()));
 }
 
 }  // namespace sk_x11

@@ -236,8 +236,8 @@ TEST_F(X11Test, ShapedWindowShowsTheRootOutsideItsRegion) {
 
 TEST_F(X11Test, WindowHintsFollowTheStyles) {
   HWND form = Show(Make(kRed, 10, 10, 60, 60, WS_POPUP, 0, "Grüße"));
-  HWND tool = Show(Make(kRed, 80, 10, 60, 60, WS_POPUP, WS_EX_TOOLWINDOW));
-  HWND top = Make(kRed, 150, 10, 60, 60, WS_POPUP, WS_EX_TOOLWINDOW);
+  HWND tool = Show(Make(kRed, 80, 10, 60, 60, WS_POPUP | WS_CAPTION, WS_EX_TOOLWINDOW));
+  HWND top = Make(kRed, 150, 10, 60, 60, WS_POPUP, WS_EX_TOOLWINDOW);  // a popup
   SetWindowPos(top, HWND_TOPMOST, 150, 10, 60, 60, SWP_SHOWWINDOW | SWP_NOACTIVATE);
   Settle();
   auto property = [&](HWND h, const char* name) {
@@ -274,16 +274,12 @@ TEST_F(X11Test, WindowHintsFollowTheStyles) {
   EXPECT_FALSE(attrs.override_redirect);
   XGetWindowAttributes(Probe, XWin(top), &attrs);
   EXPECT_TRUE(attrs.override_redirect);
-  // Made topmost after it was shown, and back.
+  // A window made topmost after it was shown stays with the window manager.
   SetWindowPos(tool, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Settle();
   XGetWindowAttributes(Probe, XWin(tool), &attrs);
-  EXPECT_TRUE(attrs.override_redirect);
-  EXPECT_EQ(attrs.map_state, IsViewable);
-  SetWindowPos(tool, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  Settle();
-  XGetWindowAttributes(Probe, XWin(tool), &attrs);
   EXPECT_FALSE(attrs.override_redirect);
+  EXPECT_EQ(attrs.map_state, IsViewable);
   // A new text reaches the title with the next presentation.
   SetWindowText(form, "Second");
   Settle();
