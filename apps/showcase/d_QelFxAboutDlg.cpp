@@ -18,7 +18,7 @@ void TfrmAbout::FormCreate(TObject*) {
   const TShowcaseSettings& s = ShowcaseSettings();
   // The settings' texts become part of the template, so a '%' in them must not format.
   const auto literal = [](String text) {
-    for (std::size_t i = 0; (i = text.find('%', i)) != String::npos; i += 2) text.insert(i, "%");
+    for (std::size_t i = 0; (i = text.find('%', i)) != String::npos; i += 2) text.insert(i, 1, '%');
     return text;
   };
   const String layout = "%s\n\n" + literal(s.Notice1) + "\n" + literal(s.Notice2) + "\n" + literal(s.Notice3) +
