@@ -15,4 +15,4 @@ TDisplayChoice ChooseDisplay(const char* ShimmerDisplay, const char* Display);
 // Makes and installs the backend the environment asks for; it stays installed while the result
 // lives. Raises EInvalidOperation as ChooseDisplay does, and when the X server cannot be
 // reached: a program never falls back to the headless screen unasked.
-std::unique_ptr<TDisplayBackend> InstallDefaultDisplay();
+[[nodiscard]] std::unique_ptr<TDisplayBackend> InstallDefaultDisplay();
