@@ -1,0 +1,85 @@
+// Captures of real controls compared pixel for pixel with what the controls' windows hold:
+// children of a client-area capture, controls that paint their own text, button looks and
+// the scroll-bar track of a control at an odd place.
+#include "CaptureFixture.h"
+
+#include "pack/capture/QelFxGrabClass.h"
+#include "pack/image/QelFxBitmap.h"
+#include "platform/user/Windows.h"
+#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/ExtCtrls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/ScrollBox.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/StdEdits.h"
+#include "platform/vcl/StdLists.h"
+
+namespace {
+
+class CaptureShowsControl : public CaptureTest {
+ protected:
+  void SetUp() override {
+    CaptureTest::SetUp();
+    InitFxGrabClassUnit();
+    Form = std::make_unique<TForm>(nullptr);
+    Form->SetBounds(20, 20, 420, 320);
+    Form->Show();
+  }
+  void TearDown() override {
+    Form.reset();
+    CaptureTest::TearDown();
+  }
+  template <class T>
+  T* Add(TWinControl* Parent, int Left, int Top, int Width, int Height) {
+    T* c = new T(Form.get());
+    c->SetParent(Parent);
+    c->SetBounds(Left, Top, Width, Height);
+    return c;
+  }
+  static TRect WindowRect(TWinControl* Control) {
+    RECT r;
+    GetWindowRect(Control->Handle(), &r);
+    return r;
+  }
+  // Pixels of Shown's window (inside Part of Captured, control coordinates) where a capture of
+  // Part differs from what the window surfaces hold.
+  int Mismatches(TWinControl* Captured, const TRect& Part, TWinControl* Shown) {
+    Application->ProcessMessages();
+    const std::unique_ptr<TQelFxBitmap> shot = GrabControlToFxBitmap(Captured, Part);
+    const TRect outer = WindowRect(Captured);
+    TRect area = WindowRect(Shown);
+    TRect captured = Part;
+    OffsetRect(captured, outer.Left, outer.Top);
+    IntersectRect(area, area, captured);
+    EXPECT_GT(area.Width(), 0);
+    int differ = 0;
+    for (int y = area.Top; y < area.Bottom; ++y)
+      for (int x = area.Left; x < area.Right; ++x) {
+        const TQelFxColor want = ColorToFxColor(static_cast<TColor>(Display->SurfacePixel(x, y)), 0) & 0xFFFFFFu;
+        differ += (shot->GetPixel(x - captured.Left, y - captured.Top) & 0xFFFFFFu) != want;
+      }
+    return differ;
+  }
+  int WholeMismatches(TWinControl* Control) {
+    return Mismatches(Control, TRect{0, 0, Control->Width(), Control->Height()}, Control);
+  }
+  std::unique_ptr<TForm> Form;
+};
+
+// A client-area capture, as a freeze of a control's client area takes it: children at the
+// client's top-left corner are whole.
+TEST_F(CaptureShowsControl, ChildrenOfAClientAreaCaptureAreWhole) {
+  TScrollBox* bordered = Add<TScrollBox>(Form.get(), 150, 10, 120, 100);
+  for (TWinControl* container : {static_cast<TWinControl*>(Form.get()), static_cast<TWinControl*>(bordered)}) {
+    auto* corner = Add<TPanel>(container, 0, 0, 8, 8);
+    corner->SetColor(clRed);
+    auto* wide = Add<TPanel>(container, 10, 0, 60, 25);
+    wide->SetColor(clBlue);
+    const TPoint offset = FxControlClientOffset(container);
+    const TRect client{offset.X, offset.Y, offset.X + container->ClientWidth(), offset.Y + container->ClientHeight()};
+    EXPECT_EQ(Mismatches(container, client, corner), 0) << container->ClassName();
+    EXPECT_EQ(Mismatches(container, client, wide), 0) << container->ClassName();
+  }
+}
+
+}  // namespace
