@@ -1,5 +1,5 @@
-// The push-button, bitmap-button and check-box grabbers: the faces, boxes, captions and focus
-// marks that these controls leave out when they paint into a foreign device context.
+// The push-button, bitmap-button and check-box grabbers. Check boxes paint their whole look
+// into any device context, so their grabber leaves them to the windowed painter.
 #include <memory>
 
 #include "pack/capture/QelFxGrabClass.h"
@@ -91,29 +91,4 @@ void TQelFxBitBtnGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl*
   TMessage m{CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item), 0};
   AControl->Dispatch(m);
   ABitmap->Canvas()->Draw(X, Y, face.get());
-}
-
-void TQelFxCheckBoxGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) {
-  TQelFxWControlGrabber::GrabToBitmap(ABitmap, X, Y, AControl, ARect);
-  auto* box = static_cast<TCustomCheckBox*>(AControl);
-  TCanvas* c = ABitmap->Canvas();
-  const TRect R{X, Y, X + box->Width(), Y + box->Height()};
-  RECT square{R.Left, R.Top + (R.Height() - 13) / 2, R.Left + 13, R.Top + (R.Height() - 13) / 2 + 13};
-  UINT state = DFCS_BUTTONCHECK;
-  if (box->State() == cbChecked) state = DFCS_CHECKED;
-  if (box->State() == cbGrayed) state = DFCS_CHECKED | DFCS_BUTTON3STATE;
-  if (!box->Enabled()) state |= DFCS_INACTIVE;
-  DrawFrameControl(c->Handle(), &square, DFC_BUTTON, state);
-  TRect t;
-  DrawCaption(c, box, TRect{0, 0, box->Width(), box->Height()}, DT_SINGLELINE, [&](TRect m) {
-    t = m;
-    OffsetRect(t, R.Left - t.Left, R.Top + (R.Height() - t.Height()) / 2 - t.Top);
-    OffsetRect(t, 13 + 5, -1);
-    return t;
-  });
-  if (HasFocus(box)) {
-    InflateRect(t, 1, 1);
-    t.Bottom += 1;
-    FocusMark(c, t);
-  }
 }

@@ -82,4 +82,20 @@ TEST_F(CaptureShowsControl, ChildrenOfAClientAreaCaptureAreWhole) {
   }
 }
 
+// Controls that paint their own text: a wrapped memo scrolled down, an edit, a check box.
+TEST_F(CaptureShowsControl, TextControlsShowTheirOwnText) {
+  TMemo* memo = Add<TMemo>(Form.get(), 10, 10, 120, 60);
+  memo->SetWordWrap(true);
+  memo->SetScrollBars(ssVertical);
+  memo->SetText("A first line long enough to wrap twice inside the memo\r\nsecond\r\nthird\r\nfourth\r\nfifth");
+  memo->SetSelStart(int(memo->Text().size()));
+  TEdit* edit = Add<TEdit>(Form.get(), 10, 80, 120, 21);
+  edit->SetText("Edit text");
+  TCheckBox* box = Add<TCheckBox>(Form.get(), 10, 110, 120, 17);
+  box->SetCaption("Check me");
+  box->SetChecked(true);
+  for (TWinControl* c : {static_cast<TWinControl*>(memo), static_cast<TWinControl*>(edit), static_cast<TWinControl*>(box)})
+    EXPECT_EQ(WholeMismatches(c), 0) << c->ClassName();
+}
+
 }  // namespace

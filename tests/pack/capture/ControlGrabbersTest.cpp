@@ -84,19 +84,20 @@ TEST_F(ControlGrabbers, ButtonsShowFocusAndDefaultMarks) {
   EXPECT_NE(f->GetPixel(10, 4) & 0xFFFFFFu, f->GetPixel(11, 4) & 0xFFFFFFu);
 }
 
-TEST_F(ControlGrabbers, GrayedCheckBoxShowsACheckedThreeStateBoxAtTheLeft) {
+TEST_F(ControlGrabbers, GrayedCheckBoxShowsACheckedThreeStateBoxWhereTheScreenHasIt) {
   TCheckBox* box = Add<TCheckBox>(10, 60, 120, 17);
   box->SetAllowGrayed(true);
   box->SetState(cbGrayed);
-  box->SetAlignment(taLeftJustify);  // box on the right on the screen; captured at the left
+  box->SetAlignment(taLeftJustify);  // the box on the right
   box->SetCaption("Grey");
   auto shot = GrabControlToFxBitmap(box, TRect{0, 0, 120, 17});
-  TBitmap reference(13, 13);
-  RECT r{0, 0, 13, 13};
+  // Drawn at the same place: the grey dither keeps to the coordinates.
+  TBitmap reference(120, 17);
+  RECT r{120 - 13, 2, 120, 15};
   DrawFrameControl(reference.Canvas()->Handle(), &r, DFC_BUTTON, DFCS_CHECKED | DFCS_BUTTON3STATE);
   TQelFxBitmap want;
   want.Assign(&reference);
-  EXPECT_EQ(Pixels(*shot, TRect{0, 2, 13, 15}), Pixels(want, TRect{0, 0, 13, 13}));
+  EXPECT_EQ(Pixels(*shot, TRect{120 - 13, 2, 120, 15}), Pixels(want, TRect{120 - 13, 2, 120, 15}));
 }
 
 TEST_F(ControlGrabbers, BitmapButtonIsItsOwnOwnerDrawnFace) {
