@@ -43,9 +43,9 @@ void FxPaintScrollBars(TBitmap* ABitmap, int X, int Y, TWinControl* Control);
 // it every bar counts as invisible.
 void InitFxGrabClassLookups();
 
+// Push buttons paint their frames, face, caption and focus mark themselves: the windowed painter.
 class TQelFxButtonGrabber : public TQelFxWControlGrabber {
  public:
-  void GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) override;
   static TQelFxGrabberControlClass GetGrabberClassType();
   static String GetGrabberClassName() { return "tbutton"; }
 };

@@ -98,4 +98,24 @@ TEST_F(CaptureShowsControl, TextControlsShowTheirOwnText) {
     EXPECT_EQ(WholeMismatches(c), 0) << c->ClassName();
 }
 
+// The looks of buttons and check boxes: a default button while another has the focus, a
+// disabled button, a focused one, and a check box with its box on the right.
+TEST_F(CaptureShowsControl, ButtonLooksAreTheOnesShown) {
+  TButton* byDefault = Add<TButton>(Form.get(), 10, 10, 75, 25);
+  byDefault->SetCaption("Default");
+  byDefault->SetDefault(true);
+  TButton* disabled = Add<TButton>(Form.get(), 100, 10, 75, 25);
+  disabled->SetCaption("Disabled");
+  disabled->SetEnabled(false);
+  TButton* focused = Add<TButton>(Form.get(), 190, 10, 75, 25);
+  focused->SetCaption("Focused");
+  TCheckBox* rightBox = Add<TCheckBox>(Form.get(), 10, 50, 120, 17);
+  rightBox->SetCaption("Box on the right");
+  rightBox->SetAlignment(taLeftJustify);
+  Application->ProcessMessages();
+  focused->SetFocus();
+  for (TWinControl* c : std::initializer_list<TWinControl*>{byDefault, disabled, focused, rightBox})
+    EXPECT_EQ(WholeMismatches(c), 0) << c->Caption();
+}
+
 }  // namespace

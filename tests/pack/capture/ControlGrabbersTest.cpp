@@ -73,11 +73,13 @@ TEST_F(ControlGrabbers, ButtonsShowFocusAndDefaultMarks) {
   TButton* focused = Add<TButton>(190, 10, 75, 25);
   plain->SetCaption("Plain");
   Application->ProcessMessages();
-  focused->SetFocus();
   const TQelFxColor frame = 0x000000;  // clWindowFrame in the classic colours
   auto shot = [&](TButton* b) { return GrabControlToFxBitmap(b, TRect{0, 0, 75, 25}); };
-  EXPECT_NE(shot(plain)->GetPixel(0, 0) & 0xFFFFFFu, frame);
   EXPECT_EQ(shot(byDefault)->GetPixel(0, 12) & 0xFFFFFFu, frame);
+  focused->SetFocus();
+  EXPECT_NE(shot(plain)->GetPixel(0, 0) & 0xFFFFFFu, frame);
+  // Another button with the focus takes the default frame, on the screen and in the capture.
+  EXPECT_NE(shot(byDefault)->GetPixel(0, 12) & 0xFFFFFFu, frame);
   auto f = shot(focused);
   EXPECT_EQ(f->GetPixel(0, 12) & 0xFFFFFFu, frame);
   // The focus rectangle 4 pixels inside: dotted, so its pixels alternate along the edge.
