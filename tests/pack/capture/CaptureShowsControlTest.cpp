@@ -3,6 +3,8 @@
 // the scroll-bar track of a control at an odd place.
 #include "CaptureFixture.h"
 
+#include <string>
+
 #include "pack/capture/QelFxGrabClass.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/user/Windows.h"
@@ -116,6 +118,19 @@ TEST_F(CaptureShowsControl, ButtonLooksAreTheOnesShown) {
   focused->SetFocus();
   for (TWinControl* c : std::initializer_list<TWinControl*>{byDefault, disabled, focused, rightBox})
     EXPECT_EQ(WholeMismatches(c), 0) << c->Caption();
+}
+
+// The checkered track of a scroll bar keeps to the control's own corner, wherever the control
+// lies in the picture.
+TEST_F(CaptureShowsControl, ScrollBarTracksAtAnOddPlaceAreTheOnesShown) {
+  TListBox* list = Add<TListBox>(Form.get(), 11, 10, 90, 70);
+  for (int i = 0; i < 30; ++i) list->Items()->Add("Item " + std::to_string(i));
+  TScrollBox* box = Add<TScrollBox>(Form.get(), 150, 13, 100, 80);
+  Add<TPanel>(box, 0, 0, 300, 300);
+  const TPoint offset = FxControlClientOffset(Form.get());
+  const TRect client{offset.X, offset.Y, offset.X + Form->ClientWidth(), offset.Y + Form->ClientHeight()};
+  for (TWinControl* c : {static_cast<TWinControl*>(list), static_cast<TWinControl*>(box)})
+    EXPECT_EQ(Mismatches(Form.get(), client, c), 0) << c->ClassName();
 }
 
 }  // namespace
