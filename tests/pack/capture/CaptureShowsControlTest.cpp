@@ -3,6 +3,7 @@
 // the scroll-bar track of a control at an odd place.
 #include "CaptureFixture.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "pack/capture/QelFxGrabClass.h"
@@ -62,25 +63,27 @@ class CaptureShowsControl : public CaptureTest {
       }
     return differ;
   }
+  // The client area in control coordinates, as a freeze of a control's client area takes it.
+  static TRect ClientPart(TWinControl* Control) {
+    const TPoint offset = FxControlClientOffset(Control);
+    return TRect{offset.X, offset.Y, offset.X + Control->ClientWidth(), offset.Y + Control->ClientHeight()};
+  }
   int WholeMismatches(TWinControl* Control) {
     return Mismatches(Control, TRect{0, 0, Control->Width(), Control->Height()}, Control);
   }
   std::unique_ptr<TForm> Form;
 };
 
-// A client-area capture, as a freeze of a control's client area takes it: children at the
-// client's top-left corner are whole.
+// In a client-area capture, children at the client's top-left corner are whole.
 TEST_F(CaptureShowsControl, ChildrenOfAClientAreaCaptureAreWhole) {
   TScrollBox* bordered = Add<TScrollBox>(Form.get(), 150, 10, 120, 100);
-  for (TWinControl* container : {static_cast<TWinControl*>(Form.get()), static_cast<TWinControl*>(bordered)}) {
+  for (TWinControl* container : std::initializer_list<TWinControl*>{Form.get(), bordered}) {
     auto* corner = Add<TPanel>(container, 0, 0, 8, 8);
     corner->SetColor(clRed);
     auto* wide = Add<TPanel>(container, 10, 0, 60, 25);
     wide->SetColor(clBlue);
-    const TPoint offset = FxControlClientOffset(container);
-    const TRect client{offset.X, offset.Y, offset.X + container->ClientWidth(), offset.Y + container->ClientHeight()};
-    EXPECT_EQ(Mismatches(container, client, corner), 0) << container->ClassName();
-    EXPECT_EQ(Mismatches(container, client, wide), 0) << container->ClassName();
+    EXPECT_EQ(Mismatches(container, ClientPart(container), corner), 0) << container->ClassName();
+    EXPECT_EQ(Mismatches(container, ClientPart(container), wide), 0) << container->ClassName();
   }
 }
 
@@ -96,7 +99,7 @@ TEST_F(CaptureShowsControl, TextControlsShowTheirOwnText) {
   TCheckBox* box = Add<TCheckBox>(Form.get(), 10, 110, 120, 17);
   box->SetCaption("Check me");
   box->SetChecked(true);
-  for (TWinControl* c : {static_cast<TWinControl*>(memo), static_cast<TWinControl*>(edit), static_cast<TWinControl*>(box)})
+  for (TWinControl* c : std::initializer_list<TWinControl*>{memo, edit, box})
     EXPECT_EQ(WholeMismatches(c), 0) << c->ClassName();
 }
 
@@ -127,10 +130,8 @@ TEST_F(CaptureShowsControl, ScrollBarTracksAtAnOddPlaceAreTheOnesShown) {
   for (int i = 0; i < 30; ++i) list->Items()->Add("Item " + std::to_string(i));
   TScrollBox* box = Add<TScrollBox>(Form.get(), 150, 13, 100, 80);
   Add<TPanel>(box, 0, 0, 300, 300);
-  const TPoint offset = FxControlClientOffset(Form.get());
-  const TRect client{offset.X, offset.Y, offset.X + Form->ClientWidth(), offset.Y + Form->ClientHeight()};
-  for (TWinControl* c : {static_cast<TWinControl*>(list), static_cast<TWinControl*>(box)})
-    EXPECT_EQ(Mismatches(Form.get(), client, c), 0) << c->ClassName();
+  for (TWinControl* c : std::initializer_list<TWinControl*>{list, box})
+    EXPECT_EQ(Mismatches(Form.get(), ClientPart(Form.get()), c), 0) << c->ClassName();
 }
 
 }  // namespace
