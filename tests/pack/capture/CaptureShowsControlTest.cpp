@@ -92,7 +92,7 @@ TEST_F(CaptureShowsControl, TextControlsShowTheirOwnText) {
   TMemo* memo = Add<TMemo>(Form.get(), 10, 10, 120, 60);
   memo->SetWordWrap(true);
   memo->SetScrollBars(ssVertical);
-  memo->SetText("A first line long enough to wrap twice inside the memo\r\nsecond\r\nthird\r\nfourth\r\nfifth");
+  memo->Lines()->SetText("A first line long enough to wrap twice inside the memo\r\nsecond\r\nthird\r\nfourth\r\nfifth");
   memo->SetSelStart(int(memo->Text().size()));
   TEdit* edit = Add<TEdit>(Form.get(), 10, 80, 120, 21);
   edit->SetText("Edit text");
