@@ -1,88 +1,17 @@
-// The push-button, bitmap-button and check-box grabbers: the faces, boxes, captions and focus
-// marks that these controls leave out when they paint into a foreign device context.
+// The push-button, bitmap-button and check-box grabbers. Push buttons and check boxes paint
+// their whole look (frames, box, caption, focus mark) into any device context, so their
+// grabbers leave them to the windowed painter; a bitmap button is asked for its owner drawing.
 #include <memory>
 
 #include "pack/capture/QelFxGrabClass.h"
-#include "platform/gdi/Gdi.h"
-#include "platform/gdi/GdiFrames.h"
-#include "platform/gdi/GdiText.h"
-#include "platform/user/Input.h"
 #include "platform/user/OwnerDraw.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/StdCtrls.h"
 
-namespace {
-
-bool HasFocus(TWinControl* Control) { return Control->HandleAllocated() && GetFocus() == Control->Handle(); }
-
-TRect Shrunk(TRect R, int By) {
-  InflateRect(R, -By, -By);
-  return R;
-}
-
-void FramePen(TCanvas* C) {
-  C->Pen()->SetColor(clWindowFrame);
-  C->Pen()->SetWidth(1);
-  C->Pen()->SetStyle(psSolid);
-}
-
-void FocusMark(TCanvas* C, const TRect& R) {
-  FramePen(C);
-  C->Brush()->SetColor(clBtnFace);
-  C->Brush()->SetStyle(bsSolid);
-  C->DrawFocusRect(R);
-}
-
-// The caption measured into R, placed by Place (which gets the measured rectangle), drawn.
-template <class TPlace>
-void DrawCaption(TCanvas* C, TControl* Control, TRect R, UINT Format, TPlace Place) {
-  C->Font()->Assign(Control->Font());
-  C->Brush()->SetStyle(bsClear);
-  const String caption = Control->Caption();
-  const HDC dc = C->Handle();
-  RECT measured = R;
-  DrawTextW(dc, caption, int(caption.size()), &measured, Format | DT_CALCRECT);
-  RECT placed = Place(TRect(measured));
-  DrawTextW(dc, caption, int(caption.size()), &placed, Format);
-}
-
-}  // namespace
-
 TQelFxGrabberControlClass TQelFxButtonGrabber::GetGrabberClassType() { return TButton::StaticClass(); }
 TQelFxGrabberControlClass TQelFxBitBtnGrabber::GetGrabberClassType() { return TBitBtn::StaticClass(); }
 TQelFxGrabberControlClass TQelFxCheckBoxGrabber::GetGrabberClassType() { return TCustomCheckBox::StaticClass(); }
-
-void TQelFxButtonGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) {
-  TQelFxWControlGrabber::GrabToBitmap(ABitmap, X, Y, AControl, ARect);
-  auto* button = static_cast<TButton*>(AControl);
-  TCanvas* c = ABitmap->Canvas();
-  const TRect R{X, Y, X + button->Width(), Y + button->Height()};
-  const bool focused = HasFocus(button);
-  const bool defaultLook = button->Default() && !focused;
-  UINT flags = DFCS_BUTTONPUSH | DFCS_ADJUSTRECT;
-  if (!button->Enabled()) flags |= DFCS_INACTIVE;
-  TRect r = R;
-  if (focused || defaultLook) {
-    FramePen(c);
-    c->Brush()->SetStyle(bsClear);
-    c->Rectangle(r);
-    r = Shrunk(r, 1);
-  }
-  RECT face = r;
-  DrawFrameControl(c->Handle(), &face, DFC_BUTTON, flags);
-  r = focused ? Shrunk(R, 1) : TRect(face);
-  DrawCaption(c, button, r, DT_CENTER, [&](TRect m) {
-    TRect placed;
-    const int w = m.Width(), h = m.Height();
-    placed.Left = R.Left + (R.Width() - w) / 2;
-    placed.Top = R.Top + (R.Height() - h) / 2 - 1;
-    placed.Right = placed.Left + w;
-    placed.Bottom = placed.Top + h;
-    return placed;
-  });
-  if (focused) FocusMark(c, Shrunk(R, 4));
-}
 
 void TQelFxBitBtnGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect&) {
   auto face = std::make_unique<TBitmap>(AControl->Width(), AControl->Height());
@@ -91,29 +20,4 @@ void TQelFxBitBtnGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl*
   TMessage m{CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item), 0};
   AControl->Dispatch(m);
   ABitmap->Canvas()->Draw(X, Y, face.get());
-}
-
-void TQelFxCheckBoxGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) {
-  TQelFxWControlGrabber::GrabToBitmap(ABitmap, X, Y, AControl, ARect);
-  auto* box = static_cast<TCustomCheckBox*>(AControl);
-  TCanvas* c = ABitmap->Canvas();
-  const TRect R{X, Y, X + box->Width(), Y + box->Height()};
-  RECT square{R.Left, R.Top + (R.Height() - 13) / 2, R.Left + 13, R.Top + (R.Height() - 13) / 2 + 13};
-  UINT state = DFCS_BUTTONCHECK;
-  if (box->State() == cbChecked) state = DFCS_CHECKED;
-  if (box->State() == cbGrayed) state = DFCS_CHECKED | DFCS_BUTTON3STATE;
-  if (!box->Enabled()) state |= DFCS_INACTIVE;
-  DrawFrameControl(c->Handle(), &square, DFC_BUTTON, state);
-  TRect t;
-  DrawCaption(c, box, TRect{0, 0, box->Width(), box->Height()}, DT_SINGLELINE, [&](TRect m) {
-    t = m;
-    OffsetRect(t, R.Left - t.Left, R.Top + (R.Height() - t.Height()) / 2 - t.Top);
-    OffsetRect(t, 13 + 5, -1);
-    return t;
-  });
-  if (HasFocus(box)) {
-    InflateRect(t, 1, 1);
-    t.Bottom += 1;
-    FocusMark(c, t);
-  }
 }

@@ -43,9 +43,9 @@ void FxPaintScrollBars(TBitmap* ABitmap, int X, int Y, TWinControl* Control);
 // it every bar counts as invisible.
 void InitFxGrabClassLookups();
 
+// Push buttons paint their frames, face, caption and focus mark themselves: the windowed painter.
 class TQelFxButtonGrabber : public TQelFxWControlGrabber {
  public:
-  void GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) override;
   static TQelFxGrabberControlClass GetGrabberClassType();
   static String GetGrabberClassName() { return "tbutton"; }
 };
@@ -57,9 +57,9 @@ class TQelFxBitBtnGrabber : public TQelFxWControlGrabber {
   static String GetGrabberClassName() { return "tbitbtn"; }
 };
 
+// Check boxes paint their box (at either side), caption and focus mark themselves.
 class TQelFxCheckBoxGrabber : public TQelFxWControlGrabber {
  public:
-  void GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) override;
   static TQelFxGrabberControlClass GetGrabberClassType();
   static String GetGrabberClassName() { return "TCheckBox;TCustomCheckBox;"; }
 };
@@ -71,9 +71,9 @@ class TQelFxScrollBoxGrabber : public TQelFxWControlGrabber {
   static String GetGrabberClassName() { return "TScrollBox"; }
 };
 
+// Memos and edits paint their text as they show it (wrapped, scrolled); the scroll bars are added.
 class TQelFxMemoGrabber : public TQelFxScrollBoxGrabber {
  public:
-  void GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) override;
   static TQelFxGrabberControlClass GetGrabberClassType();
   static String GetGrabberClassName() { return "TCustomMemo;TMemo;TEdit"; }
 };

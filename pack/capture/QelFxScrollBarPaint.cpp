@@ -76,7 +76,11 @@ void FxPaintScrollBars(TBitmap* ABitmap, int X, int Y, TWinControl* Control) {
   TRect r{X, Y, X + Control->Width(), Y + Control->Height()};
   if (FxHasBorder(window)) InflateRect(r, -2, -2);
   const HDC dc = ABitmap->Canvas()->Handle();
+  // The window system lays the track's checkers from the window's corner: so does the capture.
+  POINT brushOrigin;
+  SetBrushOrgEx(dc, X, Y, &brushOrigin);
   UINT flat = 0;
   if (style & WS_HSCROLL) PaintBar(dc, window, r, true, flat);
   if (style & WS_VSCROLL) PaintBar(dc, window, r, false, flat);
+  SetBrushOrgEx(dc, brushOrigin.X, brushOrigin.Y, nullptr);
 }

@@ -1,8 +1,6 @@
-// The scroll-box, memo and list-box grabbers, and the registration of all seven grabbers.
+// The scroll-box, memo and list-box grabbers, and the registration of all seven grabbers. Memos
+// and edits paint their own text, as they show it; their grabber adds the scroll bars only.
 #include "pack/capture/QelFxGrabClass.h"
-#include "platform/gdi/Gdi.h"
-#include "platform/gdi/GdiText.h"
-#include "platform/user/Windows.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/ScrollBox.h"
 #include "platform/vcl/StdEdits.h"
@@ -15,26 +13,6 @@ TQelFxGrabberControlClass TQelFxListBoxGrabber::GetGrabberClassType() { return T
 void TQelFxScrollBoxGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) {
   TQelFxWControlGrabber::GrabToBitmap(ABitmap, X, Y, AControl, ARect);
   FxPaintScrollBars(ABitmap, X, Y, static_cast<TWinControl*>(AControl));
-}
-
-void TQelFxMemoGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) {
-  TQelFxScrollBoxGrabber::GrabToBitmap(ABitmap, X, Y, AControl, ARect);
-  auto* edit = static_cast<TWinControl*>(AControl);
-  TRect c = edit->ClientRect();
-  if (FxHasBorder(edit->Handle())) {
-    c.Left += 2;
-    c.Top += 2;
-  }
-  const LRESULT margins = edit->Perform(EM_GETMARGINS, 0, 0);
-  c.Left += short(margins & 0xFFFF) + 1;
-  c.Top += short((margins >> 16) & 0xFFFF) + 1;
-  OffsetRect(c, X, Y);
-  TCanvas* canvas = ABitmap->Canvas();
-  canvas->Font()->Assign(edit->Font());
-  canvas->Brush()->SetStyle(bsClear);
-  const String text = edit->Text();
-  RECT r = c;
-  DrawTextW(canvas->Handle(), text, int(text.size()), &r, 0);
 }
 
 void TQelFxListBoxGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) {

@@ -17,7 +17,8 @@ TCanvas::TCanvas()
 TCanvas::~TCanvas() { SetHandle(HDC()); }
 
 HDC TCanvas::Handle() {
-  RequiredState({csHandleValid});
+  // Whoever draws through the raw context expects the canvas's font, pen and brush in it.
+  RequiredState({csHandleValid, csFontValid, csPenValid, csBrushValid});
   return FHandle;
 }
 
@@ -210,7 +211,8 @@ void TCanvas::Draw(int x, int y, TGraphic* graphic) {
 void TCanvas::StretchDraw(const TRect& rect, TGraphic* graphic) {
   if (!graphic || graphic->Empty()) return;
   Changing();
-  RequiredState({csHandleValid});
+  // Everything selected first, so that the graphic's own use of Handle() keeps this colour.
+  RequiredState({csHandleValid, csFontValid, csPenValid, csBrushValid});
   SetBkColor(FHandle, ColorToRGB(FBrush->Color()));  // mono bitmaps draw in these colours
   graphic->Draw(this, rect);
   Changed();

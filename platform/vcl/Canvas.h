@@ -39,8 +39,8 @@ class TCanvas : public TPersistent {
   TCanvas();
   ~TCanvas() override;
 
-  // The device context; a canvas without one asks CreateHandle, and raises EInvalidOperation
-  // "Canvas does not allow drawing" when it still has none.
+  // The device context with the font, pen and brush selected; a canvas without one asks
+  // CreateHandle, and raises EInvalidOperation "Canvas does not allow drawing" when it still has none.
   HDC Handle();
   void SetHandle(HDC value);
   bool HandleAllocated() const { return static_cast<bool>(FHandle); }

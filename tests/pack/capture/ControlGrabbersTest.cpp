@@ -73,30 +73,33 @@ TEST_F(ControlGrabbers, ButtonsShowFocusAndDefaultMarks) {
   TButton* focused = Add<TButton>(190, 10, 75, 25);
   plain->SetCaption("Plain");
   Application->ProcessMessages();
-  focused->SetFocus();
   const TQelFxColor frame = 0x000000;  // clWindowFrame in the classic colours
   auto shot = [&](TButton* b) { return GrabControlToFxBitmap(b, TRect{0, 0, 75, 25}); };
-  EXPECT_NE(shot(plain)->GetPixel(0, 0) & 0xFFFFFFu, frame);
   EXPECT_EQ(shot(byDefault)->GetPixel(0, 12) & 0xFFFFFFu, frame);
+  focused->SetFocus();
+  EXPECT_NE(shot(plain)->GetPixel(0, 0) & 0xFFFFFFu, frame);
+  // Another button with the focus takes the default frame, on the screen and in the capture.
+  EXPECT_NE(shot(byDefault)->GetPixel(0, 12) & 0xFFFFFFu, frame);
   auto f = shot(focused);
   EXPECT_EQ(f->GetPixel(0, 12) & 0xFFFFFFu, frame);
   // The focus rectangle 4 pixels inside: dotted, so its pixels alternate along the edge.
   EXPECT_NE(f->GetPixel(10, 4) & 0xFFFFFFu, f->GetPixel(11, 4) & 0xFFFFFFu);
 }
 
-TEST_F(ControlGrabbers, GrayedCheckBoxShowsACheckedThreeStateBoxAtTheLeft) {
+TEST_F(ControlGrabbers, GrayedCheckBoxShowsACheckedThreeStateBoxWhereTheScreenHasIt) {
   TCheckBox* box = Add<TCheckBox>(10, 60, 120, 17);
   box->SetAllowGrayed(true);
   box->SetState(cbGrayed);
-  box->SetAlignment(taLeftJustify);  // box on the right on the screen; captured at the left
+  box->SetAlignment(taLeftJustify);  // the box on the right
   box->SetCaption("Grey");
   auto shot = GrabControlToFxBitmap(box, TRect{0, 0, 120, 17});
-  TBitmap reference(13, 13);
-  RECT r{0, 0, 13, 13};
+  // Drawn at the same place: the grey dither keeps to the coordinates.
+  TBitmap reference(120, 17);
+  RECT r{120 - 13, 2, 120, 15};
   DrawFrameControl(reference.Canvas()->Handle(), &r, DFC_BUTTON, DFCS_CHECKED | DFCS_BUTTON3STATE);
   TQelFxBitmap want;
   want.Assign(&reference);
-  EXPECT_EQ(Pixels(*shot, TRect{0, 2, 13, 15}), Pixels(want, TRect{0, 0, 13, 13}));
+  EXPECT_EQ(Pixels(*shot, TRect{120 - 13, 2, 120, 15}), Pixels(want, TRect{120 - 13, 2, 120, 15}));
 }
 
 TEST_F(ControlGrabbers, BitmapButtonIsItsOwnOwnerDrawnFace) {

@@ -101,6 +101,37 @@ TEST(Canvas, TextIsDrawnInTheFontColour) {
   EXPECT_EQ(At(b, 59, 19), 0x00FFFFFFu);
 }
 
+// Raw drawing through Handle() sees what the canvas was given, as the canvas's own calls do.
+TEST(Canvas, HandleCarriesTheFontPenAndBrush) {
+  auto setUp = [](TCanvas* c) {
+    c->Brush()->SetColor(clWhite);
+    c->FillRect(Rect(0, 0, 80, 30));
+    c->Font()->SetSize(16);
+    c->Font()->SetStyle({fsBold});
+    c->Font()->SetColor(clMaroon);
+    c->Pen()->SetColor(clRed);
+    c->Brush()->SetStyle(bsClear);
+  };
+  TBitmap byCanvas(80, 30, pf32bit), byHandle(80, 30, pf32bit);
+  setUp(byCanvas.Canvas());
+  byCanvas.Canvas()->TextOut(2, 2, "Wg");
+  byCanvas.Canvas()->MoveTo(0, 28);
+  byCanvas.Canvas()->LineTo(80, 28);
+  setUp(byHandle.Canvas());
+  const HDC dc = byHandle.Canvas()->Handle();
+  TextOut(dc, 2, 2, "Wg");
+  MoveToEx(dc, 0, 28, nullptr);
+  LineTo(dc, 80, 28);
+  int differ = 0, maroon = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 80; ++x) {
+      differ += At(byHandle, x, y) != At(byCanvas, x, y);
+      maroon += At(byCanvas, x, y) == 0x00800000u;
+    }
+  EXPECT_GT(maroon, 10);
+  EXPECT_EQ(differ, 0);
+}
+
 TEST(Canvas, LockingAndMissingHandle) {
   TCanvas c;
   EXPECT_FALSE(c.HandleAllocated());
