@@ -71,7 +71,8 @@ class TQelFxAnimation : public TQelFxAnimationRec {
   const TNotifyEvent& OnFinish() const { return FOnFinish; }
   void SetOnFinish(const TNotifyEvent& Value) { FOnFinish = Value; }
 
-  bool HasParent() const override { return true; }
+  // In a list it is stored inside the list's object; without one, as a component of its form.
+  bool HasParent() const override { return FParent != nullptr; }
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* Value) override;
 
