@@ -129,6 +129,9 @@ void ReleaseFreezeWindow(TControl* AControl) {
   AControl->Show();
   const HWND window = WindowOf(AControl);
   constexpr UINT flags = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
+  // The sibling a child control lay under, the lock window aside: it goes back there.
+  HWND above = AControl->Parent() ? GetWindow(window, GW_HWNDPREV) : HWND();
+  if (above && above == lock->Handle()) above = GetWindow(above, GW_HWNDPREV);
   // The real control is painted above the lock window before the lock window goes, so the
   // screen never shows the area without either picture.
   SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, flags);
@@ -136,6 +139,7 @@ void ReleaseFreezeWindow(TControl* AControl) {
   delete lock;
   auto* form = dynamic_cast<TCustomForm*>(AControl);
   if (form && form->FormStyle() != fsStayOnTop) SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+  if (above) SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
 void InitFxAnimationUnit() {
