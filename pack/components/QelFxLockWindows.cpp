@@ -115,6 +115,7 @@ TCanvas* CreateFreezeWindow(TControl* AControl, const TRect& ARect, TQelFxBitmap
     }
     SetWindowPos(lock->Handle(), HWND_TOPMOST, r.Left, r.Top, r.Width(), r.Height(),
                  SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    lock->Update();  // painted before the screen next shows it
   }
   gFrozenControls->Add(new TFreezeItem(AControl, lock, Holder));
   return lock->Canvas();

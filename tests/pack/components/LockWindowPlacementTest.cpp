@@ -95,4 +95,23 @@ TEST_F(LockWindowPlacement, RestoredChildGoesBackUnderTheSiblingThatCoveredIt) {
   EXPECT_EQ(Display->ScreenPixel(lowerOnly.X, lowerOnly.Y), Ref(clLime));
 }
 
+TEST_F(LockWindowPlacement, FormFreezeKeepsTheActivationAndPaintsThePopupBeforeItShows) {
+  Form->Show();
+  Application->ProcessMessages();
+  ASSERT_EQ(GetActiveWindow(), Form->Handle());
+  const HWND focused = GetFocus();
+  Anim->FreezeControl(Form.get(), TRect{0, 0, Form->Width(), Form->Height()}, nullptr);
+  // The first look of the message loop shows the form's old look, not an unpainted popup.
+  LookOnce();
+  const TPoint c = FormCentre();
+  EXPECT_EQ(Display->ScreenPixel(c.X, c.Y), Ref(clRed));
+  Form->SetColor(clBlue);
+  Application->ProcessMessages();
+  EXPECT_EQ(GetActiveWindow(), Form->Handle());
+  EXPECT_EQ(GetFocus(), focused);
+  Anim->Execute();
+  EXPECT_EQ(GetActiveWindow(), Form->Handle());
+  Anim->Restore();
+}
+
 }  // namespace
