@@ -173,6 +173,8 @@ TObjectList* FrozenControls();
 // Lays a lock window showing Image over the ARect part of AControl and records it for Holder;
 // null (and nothing made) when AControl already has one.
 TCanvas* CreateFreezeWindow(TControl* AControl, const TRect& ARect, TQelFxBitmap* Image, TQelFxAnimation* Holder);
+// The lock window laid over AControl, or null.
+TQelFxLockControl* FreezeWindowOf(TControl* AControl);
 // Brings the real control back above its lock window, then frees the window and the record.
 void ReleaseFreezeWindow(TControl* AControl);
 

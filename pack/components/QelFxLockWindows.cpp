@@ -121,6 +121,11 @@ TCanvas* CreateFreezeWindow(TControl* AControl, const TRect& ARect, TQelFxBitmap
   return lock->Canvas();
 }
 
+TQelFxLockControl* FreezeWindowOf(TControl* AControl) {
+  const int index = FindRecord(AControl);
+  return index < 0 ? nullptr : static_cast<TFreezeItem*>(gFrozenControls->Items(index))->FreezeWindow();
+}
+
 void ReleaseFreezeWindow(TControl* AControl) {
   const int index = FindRecord(AControl);
   if (index < 0) return;

@@ -114,4 +114,32 @@ TEST_F(LockWindowPlacement, FormFreezeKeepsTheActivationAndPaintsThePopupBeforeI
   Anim->Restore();
 }
 
+TEST_F(LockWindowPlacement, ShowTransitionPlaysAboveTheFormFromTheDesktopAndLeavesItActive) {
+  for (TFormStyle style : {fsNormal, fsStayOnTop}) {
+    SCOPED_TRACE(style);
+    MakeForm();
+    Form->SetFormStyle(style);
+    ShowWithAnimation();
+    bool popupAbove = false, popupActive = true, formSeenDuring = true;
+    Anim->SetOnStart(TNotifyEvent([&](TObject*) {
+      popupAbove = Above(LockWindow(), Form->Handle());
+      popupActive = GetActiveWindow() == LockWindow();
+      const TPoint c = FormCentre();
+      formSeenDuring = Display->ScreenPixel(c.X, c.Y) == Ref(clRed);
+    }));
+    Form->Show();
+    // The first look shows the popup with the desktop's picture over the form.
+    LookOnce();
+    const TPoint c = FormCentre();
+    EXPECT_EQ(Display->ScreenPixel(c.X, c.Y), kDesktop);
+    Application->ProcessMessages();
+    EXPECT_TRUE(popupAbove);
+    EXPECT_FALSE(popupActive);
+    EXPECT_FALSE(formSeenDuring);
+    EXPECT_EQ(FrozenControls()->Count(), 0);
+    EXPECT_EQ(Display->ScreenPixel(c.X, c.Y), Ref(clRed));
+    EXPECT_EQ(GetActiveWindow(), Form->Handle());
+  }
+}
+
 }  // namespace
