@@ -37,13 +37,17 @@ void TQelFxAnimation::SetSourceImage(TQelFxBitmap* Value) {
   if (Value) Value->SetAlpha(255);
 }
 
+bool TQelFxAnimation::OwnsPicture(const TQelFxBitmap* Picture) const {
+  return Picture && (Picture == FFrozenImage.get() || Picture == FCapture.get());
+}
+
 void TQelFxAnimation::FreeOwnedImages() {
-  if (!FFreezedControl) return;
+  if (!FFrozenImage && !FCapture) return;
   StopFxEffectsOf(this);  // a transition still playing them ends with them
-  delete FSourceImage;
-  FSourceImage = nullptr;
-  delete FDestImage;
-  FDestImage = nullptr;
+  if (OwnsPicture(FSourceImage)) FSourceImage = nullptr;
+  if (OwnsPicture(FDestImage)) FDestImage = nullptr;
+  FFrozenImage.reset();
+  FCapture.reset();
 }
 
 void TQelFxAnimation::FreezeEnded() {

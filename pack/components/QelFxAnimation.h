@@ -28,7 +28,8 @@ class TQelFxAnimation : public TQelFxAnimationRec {
   void SetName(const String& NewName) override;
 
   // Freezes the ARect part (control coordinates) of AControl under a lock window showing its
-  // old look: a capture, or ASourceImage, which the animation then owns.
+  // old look: a capture, or ASourceImage, which the animation then owns. SourceImage is then
+  // that picture.
   void FreezeControl(TControl* AControl, const TRect& ARect, TQelFxBitmap* ASourceImage);
   // As FreezeControl with ARect in AControl's client coordinates, cut to the client area.
   void FreezeControlClient(TControl* AControl, const TRect& ARect, TQelFxBitmap* ASourceImage);
@@ -38,11 +39,13 @@ class TQelFxAnimation : public TQelFxAnimationRec {
   TControl* ShownControl() const override { return IsControlFrozen(nullptr) ? FFreezedControl : nullptr; }
   // Plays the transition in the lock window of the frozen control; nothing without one.
   void Execute();
-  // Plays SourceImage -> DestImage on aCanvas at (X, Y); with a frozen control DestImage is
-  // first a fresh capture of it. Returns when the transition has ended.
+  // Plays SourceImage -> DestImage on aCanvas at (X, Y); with a frozen control and no picture
+  // of the caller's as DestImage, DestImage is first a fresh capture of it. Returns when the
+  // transition has ended.
   void ExecuteImage(TCanvas* aCanvas, int X, int Y);
-  // Removes the lock window, forgets the control and frees both pictures; nothing once the
-  // frozen control was destroyed (the freeze ended with it).
+  // Removes the lock window, forgets the control and frees the pictures the animation made or
+  // was handed by FreezeControl; nothing once the frozen control was destroyed (the freeze
+  // ended with it).
   void Restore();
   // The effect designer on a copy of these settings (pack/designer); OK copies them back.
   // Without arguments: caption "Edit...", OK only. Returns the dialog's modal result.
@@ -50,10 +53,13 @@ class TQelFxAnimation : public TQelFxAnimationRec {
   int ShowDesigner(const String& aCaption, bool OkCancelButtons, const TNotifyEvent& NotifyProc);
 
   TQelFxBitmap* DestImage() const { return FDestImage; }
-  // Stores the picture (no copy) and makes it fully opaque.
+  // Stores the picture (no copy) and makes it fully opaque. A picture stored here stays the
+  // caller's, also during a freeze.
   void SetDestImage(TQelFxBitmap* Value);
   TQelFxBitmap* SourceImage() const { return FSourceImage; }
   void SetSourceImage(TQelFxBitmap* Value);
+  // True for a picture of the freeze it holds: its old look or its latest capture.
+  bool OwnsPicture(const TQelFxBitmap* Picture) const;
   TQelFxAnimationState State() const { return FState; }
   void SetState(TQelFxAnimationState Value) { FState = Value; }
   TQelFxAnimationList* Parent() const { return FParent; }
@@ -65,14 +71,16 @@ class TQelFxAnimation : public TQelFxAnimationRec {
   const TNotifyEvent& OnFinish() const { return FOnFinish; }
   void SetOnFinish(const TNotifyEvent& Value) { FOnFinish = Value; }
 
-  bool HasParent() const override { return true; }
+  // In a list it is stored inside the list's object; without one, as a component of its form.
+  bool HasParent() const override { return FParent != nullptr; }
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* Value) override;
 
  private:
   friend class TQelFxAnimationList;
   friend class TFreezeItem;
-  // While a control is frozen (also in the stray state) the animation owns both pictures.
+  // Frees the pictures of the freeze (also of the stray state); the properties that showed
+  // them become null, those holding a caller's picture keep it.
   void FreeOwnedImages();
   // The frozen control or its lock window was destroyed: no transition may use the pictures.
   void FreezeEnded();
@@ -87,6 +95,9 @@ class TQelFxAnimation : public TQelFxAnimationRec {
   TQelFxAnimationList* FParent = nullptr;
   TQelFxBitmap* FSourceImage = nullptr;
   TQelFxAnimationState FState = asNormal;
+  // The pictures of a freeze: its old look, shown by the lock window, and the latest capture.
+  std::unique_ptr<TQelFxBitmap> FFrozenImage;
+  std::unique_ptr<TQelFxBitmap> FCapture;
   // False once destroyed: a transition's message loop can take the animation with its form.
   std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
@@ -162,6 +173,8 @@ TObjectList* FrozenControls();
 // Lays a lock window showing Image over the ARect part of AControl and records it for Holder;
 // null (and nothing made) when AControl already has one.
 TCanvas* CreateFreezeWindow(TControl* AControl, const TRect& ARect, TQelFxBitmap* Image, TQelFxAnimation* Holder);
+// The lock window laid over AControl, or null.
+TQelFxLockControl* FreezeWindowOf(TControl* AControl);
 // Brings the real control back above its lock window, then frees the window and the record.
 void ReleaseFreezeWindow(TControl* AControl);
 

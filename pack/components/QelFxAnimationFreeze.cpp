@@ -39,7 +39,8 @@ void TQelFxAnimation::FreezeControl(TControl* AControl, const TRect& ARect, TQel
   FreeOwnedImages();
   FFreezedControl = AControl;
   FFreezeRect = Intersection(rect, TRect{0, 0, AControl->Width(), AControl->Height()});
-  FSourceImage = ASourceImage ? ASourceImage : GrabControlToFxBitmap(AControl, FFreezeRect).release();
+  FFrozenImage.reset(ASourceImage ? ASourceImage : GrabControlToFxBitmap(AControl, FFreezeRect).release());
+  FSourceImage = FFrozenImage.get();
   FFreezeCanvas = CreateFreezeWindow(AControl, FFreezeRect, FSourceImage, this);
 }
 
@@ -62,29 +63,29 @@ void TQelFxAnimation::Execute() {
 void TQelFxAnimation::ExecuteImage(TCanvas* aCanvas, int X, int Y) {
   if (!HasPixels(FSourceImage)) return;
   // The messages handled from here on may destroy the frozen control (its lock window and the
-  // pictures go with the freeze) or this animation with its form.
+  // pictures of the freeze go with it) or this animation with its form.
   const std::shared_ptr<bool> alive = FAlive;
-  const bool frozen = FFreezeCanvas != nullptr;
-  auto freezeLost = [&] { return !*alive || (frozen && !FFreezeCanvas); };
   FSourceImage->SetAlpha(255);
-  if (frozen) {
+  // A new picture that a caller handed in is played as it is, also during a freeze.
+  if (FFreezeCanvas && (!FDestImage || FDestImage == FCapture.get())) {
     ProcessPendingMessages();
-    if (freezeLost()) return;
-    std::unique_ptr<TQelFxBitmap> fresh = GrabControlToFxBitmap(FFreezedControl, FFreezeRect);
-    delete FDestImage;  // an earlier capture of the frozen control, owned here
-    FDestImage = fresh.release();
+    if (!*alive || !FFreezeCanvas) return;
+    FCapture = GrabControlToFxBitmap(FFreezedControl, FFreezeRect);
+    FDestImage = FCapture.get();
     FDestImage->SetAlpha(255);
   }
   if (!HasPixels(FDestImage)) return;
+  const bool playsFreeze = OwnsPicture(FSourceImage) || OwnsPicture(FDestImage);
+  auto picturesLost = [&] { return !*alive || (playsFreeze && !FFreezeCanvas); };
   if (FOnStart) {
     FOnStart(this);
     ProcessPendingMessages();
-    if (freezeLost()) return;
+    if (picturesLost()) return;
   }
   FState = asExecuting;
   const bool canvasStays = ExecuteFxEffect(aCanvas, X, Y, FSourceImage, FDestImage, this);
   if (!*alive) return;
-  if (canvasStays && !freezeLost()) FDestImage->Draw(aCanvas, X, Y);
+  if (canvasStays && !picturesLost()) FDestImage->Draw(aCanvas, X, Y);
   FState = asNormal;
   if (FOnFinish) FOnFinish(this);
 }

@@ -27,6 +27,18 @@ bool ShowsWindow(const TMessage& Message) {
   const auto* pos = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
   return pos && (pos->flags & SWP_SHOWWINDOW);
 }
+
+// A stay-on-top form raised while a lock popup lies over it goes just below the popup, which
+// is topmost too: the popup shows the transition until it is released.
+void KeepBelowLockPopup(TCustomForm* Form, TMessage& Message) {
+  auto* pos = reinterpret_cast<WINDOWPOS*>(Message.LParam);
+  const bool raised = !(pos->flags & SWP_NOZORDER) &&
+                      (pos->hwndInsertAfter == HWND_TOP || pos->hwndInsertAfter == HWND_TOPMOST);
+  TQelFxLockControl* lock = FreezeWindowOf(Form);
+  if (raised && lock && (GetWindowLong(Form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+    pos->hwndInsertAfter = lock->Handle();
+  }
+}
 }  // namespace
 
 TQelFxAnimationForm::TQelFxAnimationForm(TComponent* AOwner)
@@ -83,6 +95,7 @@ void TQelFxAnimationForm::HookWndProc(TMessage& Message) {
     PrepareShowAnimation();
   }
   FPrevWndProc(Message);
+  if (Message.Msg == WM_WINDOWPOSCHANGING) KeepBelowLockPopup(OwnerForm(Owner()), Message);
   if (Message.Msg == WM_WINDOWPOSCHANGED && ShowsWindow(Message)) {
     PostMessage(OwnerForm(Owner())->Handle(), CM_FXSHOWFORM, 0, 0);
   } else if (Message.Msg == CM_FXSHOWFORM) {

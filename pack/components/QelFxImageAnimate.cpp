@@ -39,13 +39,19 @@ void TQelFxImage::AnimateChange() {
   if (FSavedPicture->Graphic()) oldPicture->DrawGraphic(FSavedPicture->Graphic(), PictureRect(FSavedPicture.get()));
   newPicture->DrawGraphic(current->Graphic(), PictureRect(current));
 
+  // The animation gets back the pictures of a freeze it holds, as long as the freeze lasts;
+  // the transition's message loop may have taken the animation or the freeze.
   struct TDetach {
+    TQelFxImage* Image;
     TQelFxAnimation* Animation;
+    TQelFxBitmap* Source;
+    TQelFxBitmap* Dest;
     ~TDetach() {
-      Animation->SetSourceImage(nullptr);
-      Animation->SetDestImage(nullptr);
+      if (Image->FAnimation != Animation) return;
+      Animation->SetSourceImage(Animation->OwnsPicture(Source) ? Source : nullptr);
+      Animation->SetDestImage(Animation->OwnsPicture(Dest) ? Dest : nullptr);
     }
-  } detach{FAnimation};
+  } detach{this, FAnimation, FAnimation->SourceImage(), FAnimation->DestImage()};
   FAnimation->SetSourceImage(oldPicture.get());
   FAnimation->SetDestImage(newPicture.get());
   FAnimation->ExecuteImage(Canvas(), 0, 0);

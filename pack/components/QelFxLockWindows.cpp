@@ -115,9 +115,15 @@ TCanvas* CreateFreezeWindow(TControl* AControl, const TRect& ARect, TQelFxBitmap
     }
     SetWindowPos(lock->Handle(), HWND_TOPMOST, r.Left, r.Top, r.Width(), r.Height(),
                  SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    lock->Update();  // painted before the screen next shows it
   }
   gFrozenControls->Add(new TFreezeItem(AControl, lock, Holder));
   return lock->Canvas();
+}
+
+TQelFxLockControl* FreezeWindowOf(TControl* AControl) {
+  const int index = FindRecord(AControl);
+  return index < 0 ? nullptr : static_cast<TFreezeItem*>(gFrozenControls->Items(index))->FreezeWindow();
 }
 
 void ReleaseFreezeWindow(TControl* AControl) {
@@ -129,6 +135,9 @@ void ReleaseFreezeWindow(TControl* AControl) {
   AControl->Show();
   const HWND window = WindowOf(AControl);
   constexpr UINT flags = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
+  // The sibling a child control lay under, the lock window aside: it goes back there.
+  HWND above = AControl->Parent() ? GetWindow(window, GW_HWNDPREV) : HWND();
+  if (above && above == lock->Handle()) above = GetWindow(above, GW_HWNDPREV);
   // The real control is painted above the lock window before the lock window goes, so the
   // screen never shows the area without either picture.
   SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, flags);
@@ -136,6 +145,7 @@ void ReleaseFreezeWindow(TControl* AControl) {
   delete lock;
   auto* form = dynamic_cast<TCustomForm*>(AControl);
   if (form && form->FormStyle() != fsStayOnTop) SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+  if (above) SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
 void InitFxAnimationUnit() {
