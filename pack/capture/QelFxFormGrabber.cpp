@@ -21,17 +21,18 @@ bool IsToolWindow(TFormBorderStyle Style) { return Style == bsToolWindow || Styl
 
 // The caption buttons the window system shows for the form's window: a capture equals the
 // screen, so they follow its styles (no buttons without a system menu, a help button only
-// with the context-help style) rather than the border icons asked for.
+// with the context-help style) rather than the border icons asked for, and none at all when
+// the close button's cell reaches past the caption's left end.
 struct TCaptionButtons {
   bool Close = false, Boxes = false, MaxEnabled = false, MinEnabled = false, Help = false;
   bool Maximized = false, Minimized = false;
 };
 
-TCaptionButtons CaptionButtonsOf(TCustomForm* Form, bool Themed) {
+TCaptionButtons CaptionButtonsOf(TCustomForm* Form, bool Themed, const RECT& Close, int CaptionLeft) {
   const LONG style = GetWindowLong(Form->Handle(), GWL_STYLE);
   const LONG exStyle = GetWindowLong(Form->Handle(), GWL_EXSTYLE);
   TCaptionButtons b;
-  b.Close = style & WS_SYSMENU;
+  b.Close = (style & WS_SYSMENU) && !Close.IsEmpty() && Close.Left >= CaptionLeft;
   if (!b.Close || IsToolWindow(Form->BorderStyle())) return b;
   // Themed modal-dialog frames show no minimize and maximize boxes.
   b.Boxes = (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) && !(Themed && (exStyle & WS_EX_DLGMODALFRAME));
@@ -48,6 +49,9 @@ RECT Moved(RECT R, int dx, int dy) {
   return R;
 }
 
+// The other buttons are left out one by one where they would leave the caption.
+bool InCaption(const RECT& Button, int CaptionLeft) { return Button.Left >= CaptionLeft; }
+
 void ClassicFrame(HDC DC, int X, int Y, TCustomForm* Form, TPoint O) {
   RECT f{X, Y, X + Form->Width(), Y + Form->Height()};
   FillRect(DC, &f, GetSysColorBrush(COLOR_BTNFACE));
@@ -63,10 +67,11 @@ void ClassicFrame(HDC DC, int X, int Y, TCustomForm* Form, TPoint O) {
   DrawCaption(Form->Handle(), DC, &c, tool ? 0x2F : 0x2D);
   const int bw = GetSystemMetrics(tool ? SM_CXSMSIZE : SM_CXSIZE);
   RECT bt{c.Right - bw, c.Top + 2, c.Right - 2, c.Bottom - 2};
-  const TCaptionButtons b = CaptionButtonsOf(Form, false);
+  const TCaptionButtons b = CaptionButtonsOf(Form, false, bt, c.Left);
   if (b.Close) DrawFrameControl(DC, &bt, DFC_CAPTION, DFCS_CAPTIONCLOSE);
   const auto box = [&](int dx, UINT glyph, bool restore, bool enabled) {
     RECT r = Moved(bt, dx, 0);
+    if (!InCaption(r, c.Left)) return;
     const UINT state = (restore ? UINT(DFCS_CAPTIONRESTORE) : glyph) | (enabled ? 0u : UINT(DFCS_INACTIVE));
     DrawFrameControl(DC, &r, DFC_CAPTION, state);
   };
@@ -145,10 +150,10 @@ void ThemedFrame(HDC DC, int X, int Y, TCustomForm* Form, TPoint O) {
   DrawThemeBackground(t, DC, tool ? WP_SMALLFRAMELEFT : WP_FRAMELEFT, 1, &left, nullptr);
   DrawThemeBackground(t, DC, tool ? WP_SMALLFRAMERIGHT : WP_FRAMERIGHT, 1, &right, nullptr);
   DrawThemeBackground(t, DC, tool ? WP_SMALLFRAMEBOTTOM : WP_FRAMEBOTTOM, 1, &bottom, nullptr);
-  const TCaptionButtons b = CaptionButtonsOf(Form, true);
   int bw = GetSystemMetrics(tool ? SM_CXSMSIZE : SM_CXSIZE);
   RECT bt{cl.Right - bw, top, cl.Right, cl.Top - 1};
   InflateRect(bt, -2, -2);
+  const TCaptionButtons b = CaptionButtonsOf(Form, true, bt, cl.Left);
   if (tool) {
     ThemedCaptionText(t, DC, Form, WP_SMALLCAPTION, RECT{cl.Left, top + 2, f.Right, cl.Top}, true);
     if (b.Close) DrawThemeBackground(t, DC, WP_SMALLCLOSEBUTTON, 1, &bt, nullptr);
@@ -165,16 +170,15 @@ void ThemedFrame(HDC DC, int X, int Y, TCustomForm* Form, TPoint O) {
     DrawThemeBackground(t, DC, WP_CLOSEBUTTON, 1, &bt, nullptr);
   }
   ThemedCaptionText(t, DC, Form, WP_CAPTION, Moved(RECT{cl.Left, top + 4, f.Right, cl.Top}, icon ? 22 : 4, 0), false);
+  const auto button = [&](int dx, int part, int state) {
+    const RECT r = Moved(bt, dx, 0);
+    if (InCaption(r, cl.Left)) DrawThemeBackground(t, DC, part, state, &r, nullptr);
+  };
   if (b.Boxes) {
-    RECT r = Moved(bt, -bw, 0);
-    DrawThemeBackground(t, DC, b.Maximized ? WP_RESTOREBUTTON : WP_MAXBUTTON, b.MaxEnabled ? 1 : 4, &r, nullptr);
-    r = Moved(bt, -2 * bw, 0);
-    DrawThemeBackground(t, DC, b.Minimized ? WP_RESTOREBUTTON : WP_MINBUTTON, b.MinEnabled ? 1 : 4, &r, nullptr);
+    button(-bw, b.Maximized ? WP_RESTOREBUTTON : WP_MAXBUTTON, b.MaxEnabled ? 1 : 4);
+    button(-2 * bw, b.Minimized ? WP_RESTOREBUTTON : WP_MINBUTTON, b.MinEnabled ? 1 : 4);
   }
-  if (b.Help) {
-    const RECT r = Moved(bt, -bw, 0);
-    DrawThemeBackground(t, DC, WP_HELPBUTTON, 1, &r, nullptr);
-  }
+  if (b.Help) button(-bw, WP_HELPBUTTON, 1);
 }
 
 }  // namespace

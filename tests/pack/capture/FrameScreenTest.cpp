@@ -1,7 +1,7 @@
 // The window system's own frames and the form grabber's frames agree pixel for pixel, in the
 // classic look and with a visual theme, for every border style that has a caption, for parts
-// of a form, and for the caption buttons of maximized forms, forms without a system menu and
-// forms that ask for a help button.
+// of a form, and for the caption buttons of maximized forms, forms without a system menu,
+// forms that ask for a help button and forms too narrow for their buttons.
 #include "CaptureFixture.h"
 
 #include <memory>
@@ -76,6 +76,8 @@ TEST_F(FrameScreen, PartsAndCaptionButtonsLookLikeTheScreen) {
     TBorderIcons icons;
     TWindowState state;
     TRect part;  // empty: the whole form
+    int width = 300;
+    const char* caption = "Grab me";
   } cases[] = {
       {"part with caption", bsSizeable, all, wsNormal, {37, 6, 290, 60}},
       {"part of a dialog", bsDialog, TBorderIcons{biSystemMenu}, wsNormal, {5, 2, 200, 40}},
@@ -85,6 +87,8 @@ TEST_F(FrameScreen, PartsAndCaptionButtonsLookLikeTheScreen) {
       {"help on a dialog", bsDialog, TBorderIcons{biSystemMenu, biHelp}, wsNormal, {}},
       {"help without boxes", bsSingle, TBorderIcons{biSystemMenu, biHelp}, wsNormal, {}},
       {"help with boxes", bsSizeable, all + TBorderIcons{biHelp}, wsNormal, {}},
+      {"too narrow for its boxes", bsSizeable, all, wsNormal, {}, 50},
+      {"too narrow for its close button", bsToolWindow, TBorderIcons{biSystemMenu}, wsNormal, {}, 16, ""},
   };
   for (bool themed : {false, true}) {
     SetThemeActive(themed);
@@ -93,8 +97,8 @@ TEST_F(FrameScreen, PartsAndCaptionButtonsLookLikeTheScreen) {
       auto form = std::make_unique<TForm>(nullptr);
       form->SetBorderStyle(c.style);
       form->SetBorderIcons(c.icons);
-      form->SetCaption("Grab me");
-      form->SetBounds(40, 30, 300, 200);
+      form->SetCaption(c.caption);
+      form->SetBounds(40, 30, c.width, 200);
       form->Show();
       form->SetWindowState(c.state);
       Application->ProcessMessages();
