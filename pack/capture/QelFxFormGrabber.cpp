@@ -18,9 +18,30 @@ namespace {
 
 bool HasCaption(TFormBorderStyle Style) { return Style == bsSingle || Style == bsSizeable || Style == bsDialog; }
 bool IsToolWindow(TFormBorderStyle Style) { return Style == bsToolWindow || Style == bsSizeToolWin; }
-bool HasMinMax(TCustomForm* Form) {
-  return (Form->BorderStyle() == bsSingle || Form->BorderStyle() == bsSizeable) &&
-         (Form->BorderIcons().Contains(biMinimize) || Form->BorderIcons().Contains(biMaximize));
+
+// The caption buttons the window system shows for the form's window: a capture equals the
+// screen, so they follow its styles (no buttons without a system menu, a help button only
+// with the context-help style) rather than the border icons asked for, and none at all when
+// the close button's cell reaches past the caption's left end.
+struct TCaptionButtons {
+  bool Close = false, Boxes = false, MaxEnabled = false, MinEnabled = false, Help = false;
+  bool Maximized = false, Minimized = false;
+};
+
+TCaptionButtons CaptionButtonsOf(TCustomForm* Form, bool Themed, const RECT& Close, int CaptionLeft) {
+  const LONG style = GetWindowLong(Form->Handle(), GWL_STYLE);
+  const LONG exStyle = GetWindowLong(Form->Handle(), GWL_EXSTYLE);
+  TCaptionButtons b;
+  b.Close = (style & WS_SYSMENU) && !Close.IsEmpty() && Close.Left >= CaptionLeft;
+  if (!b.Close || IsToolWindow(Form->BorderStyle())) return b;
+  // Themed modal-dialog frames show no minimize and maximize boxes.
+  b.Boxes = (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) && !(Themed && (exStyle & WS_EX_DLGMODALFRAME));
+  b.MaxEnabled = style & WS_MAXIMIZEBOX;
+  b.MinEnabled = style & WS_MINIMIZEBOX;
+  b.Help = (exStyle & WS_EX_CONTEXTHELP) && !(Themed && b.Boxes);
+  b.Maximized = style & WS_MAXIMIZE;
+  b.Minimized = style & WS_MINIMIZE;
+  return b;
 }
 
 RECT Moved(RECT R, int dx, int dy) {
@@ -28,7 +49,10 @@ RECT Moved(RECT R, int dx, int dy) {
   return R;
 }
 
-void ClassicFrame(HDC DC, int X, int Y, TCustomForm* Form, const TRect& ARect, TPoint O) {
+// The other buttons are left out one by one where they would leave the caption.
+bool InCaption(const RECT& Button, int CaptionLeft) { return Button.Left >= CaptionLeft; }
+
+void ClassicFrame(HDC DC, int X, int Y, TCustomForm* Form, TPoint O) {
   RECT f{X, Y, X + Form->Width(), Y + Form->Height()};
   FillRect(DC, &f, GetSysColorBrush(COLOR_BTNFACE));
   const TFormBorderStyle style = Form->BorderStyle();
@@ -37,30 +61,25 @@ void ClassicFrame(HDC DC, int X, int Y, TCustomForm* Form, const TRect& ARect, T
   InflateRect(f, -1, -1);
   DrawEdge(DC, &f, BDR_RAISEDINNER, BF_RECT);
   if (!HasCaption(style) && !IsToolWindow(style)) return;
-  const RECT c = Moved(RECT{O.X, O.X, Form->Width() - O.X, O.Y - 1}, -ARect.Left, -ARect.Top);
+  // At the form's place in the bitmap, as everything else of the frame.
+  const RECT c{X + O.X, Y + O.X, X + Form->Width() - O.X, Y + O.Y - 1};
   const bool tool = IsToolWindow(style);
   DrawCaption(Form->Handle(), DC, &c, tool ? 0x2F : 0x2D);
   const int bw = GetSystemMetrics(tool ? SM_CXSMSIZE : SM_CXSIZE);
   RECT bt{c.Right - bw, c.Top + 2, c.Right - 2, c.Bottom - 2};
-  const TBorderIcons icons = Form->BorderIcons();
-  const bool close = icons.Contains(biSystemMenu);
-  if (close) DrawFrameControl(DC, &bt, DFC_CAPTION, DFCS_CAPTIONCLOSE);
-  if (tool) return;
-  const bool minMax = HasMinMax(Form);
-  if (minMax) {
-    const bool maximized = Form->WindowState() == wsMaximized;
-    const auto button = [&](int dx, UINT glyph, TBorderIcon icon) {
-      RECT r = Moved(bt, dx, 0);
-      DrawFrameControl(DC, &r, DFC_CAPTION,
-                       (maximized ? UINT(DFCS_CAPTIONRESTORE) : glyph) | (icons.Contains(icon) ? 0u : UINT(DFCS_INACTIVE)));
-    };
-    button(-bw, DFCS_CAPTIONMAX, biMaximize);
-    button(-(2 * bw - 2), DFCS_CAPTIONMIN, biMinimize);
+  const TCaptionButtons b = CaptionButtonsOf(Form, false, bt, c.Left);
+  if (b.Close) DrawFrameControl(DC, &bt, DFC_CAPTION, DFCS_CAPTIONCLOSE);
+  const auto box = [&](int dx, UINT glyph, bool restore, bool enabled) {
+    RECT r = Moved(bt, dx, 0);
+    if (!InCaption(r, c.Left)) return;
+    const UINT state = (restore ? UINT(DFCS_CAPTIONRESTORE) : glyph) | (enabled ? 0u : UINT(DFCS_INACTIVE));
+    DrawFrameControl(DC, &r, DFC_CAPTION, state);
+  };
+  if (b.Boxes) {
+    box(-bw, DFCS_CAPTIONMAX, b.Maximized, b.MaxEnabled);
+    box(-(2 * bw - 2), DFCS_CAPTIONMIN, b.Minimized, b.MinEnabled);
   }
-  if (icons.Contains(biHelp) && close) {
-    RECT r = Moved(bt, minMax ? -3 * bw : -bw, 0);
-    DrawFrameControl(DC, &r, DFC_CAPTION, DFCS_CAPTIONHELP);
-  }
+  if (b.Help) box(b.Boxes ? -3 * bw : -bw, DFCS_CAPTIONHELP, false, true);
 }
 
 // Selects the caption font of the non-client metrics until the frame is finished.
@@ -113,6 +132,9 @@ void ThemedCaptionText(HTHEME Theme, HDC DC, TCustomForm* Form, int Part, const 
 void ThemedFrame(HDC DC, int X, int Y, TCustomForm* Form, TPoint O) {
   const RECT f{X, Y, X + Form->Width(), Y + Form->Height()};
   const RECT cl{f.Left + O.X, f.Top + O.Y, f.Right - O.X, f.Bottom - O.X};
+  // Vertical places inside the caption count from the frame's top, the border as wide as
+  // the left one.
+  const int top = f.Top + O.X;
   FillRect(DC, &f, GetSysColorBrush(COLOR_BTNFACE));
   const TFormBorderStyle style = Form->BorderStyle();
   if (!HasCaption(style) && !IsToolWindow(style)) return;
@@ -128,40 +150,35 @@ void ThemedFrame(HDC DC, int X, int Y, TCustomForm* Form, TPoint O) {
   DrawThemeBackground(t, DC, tool ? WP_SMALLFRAMELEFT : WP_FRAMELEFT, 1, &left, nullptr);
   DrawThemeBackground(t, DC, tool ? WP_SMALLFRAMERIGHT : WP_FRAMERIGHT, 1, &right, nullptr);
   DrawThemeBackground(t, DC, tool ? WP_SMALLFRAMEBOTTOM : WP_FRAMEBOTTOM, 1, &bottom, nullptr);
-  const TBorderIcons icons = Form->BorderIcons();
-  const bool close = icons.Contains(biSystemMenu);
   int bw = GetSystemMetrics(tool ? SM_CXSMSIZE : SM_CXSIZE);
-  RECT bt{cl.Right - bw, O.X, cl.Right, cl.Top - 1};
+  RECT bt{cl.Right - bw, top, cl.Right, cl.Top - 1};
   InflateRect(bt, -2, -2);
+  const TCaptionButtons b = CaptionButtonsOf(Form, true, bt, cl.Left);
   if (tool) {
-    ThemedCaptionText(t, DC, Form, WP_SMALLCAPTION, RECT{cl.Left, cl.Left + 2, f.Right, cl.Top}, true);
-    if (close) DrawThemeBackground(t, DC, WP_SMALLCLOSEBUTTON, 1, &bt, nullptr);
+    ThemedCaptionText(t, DC, Form, WP_SMALLCAPTION, RECT{cl.Left, top + 2, f.Right, cl.Top}, true);
+    if (b.Close) DrawThemeBackground(t, DC, WP_SMALLCLOSEBUTTON, 1, &bt, nullptr);
     return;
   }
   bw -= 2;
   bool icon = false;
-  if (close) {
+  if (b.Close) {
     if (style != bsDialog) {
-      const RECT i = Moved(RECT{cl.Left, cl.Left, cl.Left + 16, cl.Left + 16}, 1, 4);
+      const RECT i = Moved(RECT{cl.Left, top, cl.Left + 16, top + 16}, 1, 4);
       DrawCaption(Form->Handle(), DC, &i, DC_ACTIVE | DC_ICON);
       icon = true;
     }
     DrawThemeBackground(t, DC, WP_CLOSEBUTTON, 1, &bt, nullptr);
   }
-  ThemedCaptionText(t, DC, Form, WP_CAPTION, Moved(RECT{cl.Left, cl.Left + 4, f.Right, cl.Top}, icon && close ? 22 : 4, 0),
-                    false);
-  const bool minMax = HasMinMax(Form);
-  if (minMax) {
-    const bool maximized = Form->WindowState() == wsMaximized;
-    RECT r = Moved(bt, -bw, 0);
-    DrawThemeBackground(t, DC, maximized ? WP_RESTOREBUTTON : WP_MAXBUTTON, icons.Contains(biMaximize) ? 1 : 4, &r, nullptr);
-    r = Moved(bt, -2 * bw, 0);
-    DrawThemeBackground(t, DC, maximized ? WP_RESTOREBUTTON : WP_MINBUTTON, icons.Contains(biMinimize) ? 1 : 4, &r, nullptr);
+  ThemedCaptionText(t, DC, Form, WP_CAPTION, Moved(RECT{cl.Left, top + 4, f.Right, cl.Top}, icon ? 22 : 4, 0), false);
+  const auto button = [&](int dx, int part, int state) {
+    const RECT r = Moved(bt, dx, 0);
+    if (InCaption(r, cl.Left)) DrawThemeBackground(t, DC, part, state, &r, nullptr);
+  };
+  if (b.Boxes) {
+    button(-bw, b.Maximized ? WP_RESTOREBUTTON : WP_MAXBUTTON, b.MaxEnabled ? 1 : 4);
+    button(-2 * bw, b.Minimized ? WP_RESTOREBUTTON : WP_MINBUTTON, b.MinEnabled ? 1 : 4);
   }
-  if (icons.Contains(biHelp) && close && !minMax) {
-    const RECT r = Moved(bt, -bw, 0);
-    DrawThemeBackground(t, DC, WP_HELPBUTTON, 1, &r, nullptr);
-  }
+  if (b.Help) button(-bw, WP_HELPBUTTON, 1);
 }
 
 }  // namespace
@@ -185,7 +202,7 @@ void TQelFxFormGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* A
     if (QelApplication && QelApplication->XPThemesSupported()) {
       ThemedFrame(frame.DC(), X, Y, form, o);
     } else {
-      ClassicFrame(frame.DC(), X, Y, form, ARect, o);
+      ClassicFrame(frame.DC(), X, Y, form, o);
     }
     frame.Draw(ABitmap->Canvas(), 0, 0);
   }

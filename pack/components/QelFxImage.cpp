@@ -164,6 +164,9 @@ void TQelFxImage::ImageChanged(TObject*) {
     SetControlStyle(ControlStyle() - TControlStyle{csOpaque});
   }
   if (Enabled() && !ComponentState().Contains(csDesigning)) AnimateChange();
+  // The next transition starts from what the control shows now, also after a change that
+  // played none (the old picture is no longer read from the screen).
+  FSavedPicture->Assign(CurrentPicture());
   // A change that no transition showed appears at the next paint; ask for it now.
   Invalidate();
 }

@@ -4,20 +4,22 @@
 #include "pack/components/QelFxImage.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/gdi/Gdi.h"
-#include "platform/user/Painting.h"
 #include "platform/vcl/Picture.h"
 
 namespace {
 
-// What the parent window shows behind the control. Left and Top are client coordinates, so
-// the parent's client area is read rather than its whole window.
-void CopyBackground(TControl* Control, TQelFxBitmap& Into) {
+// What the parent shows behind the control without the control's own picture: the parent's
+// background and its graphic children painted into the bitmap, the control itself (animating
+// by now) painting nothing. Its window already holds the old picture, so it is not read.
+void PaintBackground(TControl* Control, TQelFxBitmap& Into) {
   TWinControl* parent = Control->Parent();
   if (!parent) return;
-  const HWND window = parent->Handle();
-  const HDC dc = GetDC(window);
-  BitBlt(Into.DC(), 0, 0, Into.Width(), Into.Height(), dc, Control->Left(), Control->Top(), SRCCOPY);
-  ReleaseDC(window, dc);
+  const HDC dc = Into.DC();
+  const int saved = SaveDC(dc);
+  SetViewportOrgEx(dc, -Control->Left(), -Control->Top(), nullptr);
+  parent->Perform(WM_ERASEBKGND, WPARAM(dc.Value), 0);
+  parent->Perform(WM_PAINT, WPARAM(dc.Value), 0);
+  RestoreDC(dc, saved);
 }
 
 }  // namespace
@@ -33,7 +35,7 @@ void TQelFxImage::AnimateChange() {
 
   auto oldPicture = std::make_unique<TQelFxBitmap>();
   oldPicture->SetSize(Width(), Height());
-  CopyBackground(this, *oldPicture);
+  PaintBackground(this, *oldPicture);
   auto newPicture = std::make_unique<TQelFxBitmap>();
   newPicture->Assign(oldPicture.get());
   if (FSavedPicture->Graphic()) oldPicture->DrawGraphic(FSavedPicture->Graphic(), PictureRect(FSavedPicture.get()));
@@ -55,5 +57,4 @@ void TQelFxImage::AnimateChange() {
   FAnimation->SetSourceImage(oldPicture.get());
   FAnimation->SetDestImage(newPicture.get());
   FAnimation->ExecuteImage(Canvas(), 0, 0);
-  FSavedPicture->Assign(CurrentPicture());
 }

@@ -23,10 +23,13 @@ T* Place(TComponent* Owner, TWinControl* Parent, int Left, int Top, int Width, i
   return c;
 }
 
+// A panel that shows its parent's colour: the columns the root panel's, the button strip the
+// form's, so that a caller who recolours the dialog sees it there.
 TPanel* PlainPanel(TComponent* Owner, TWinControl* Parent) {
   auto* p = new TPanel(Owner);
   p->SetParent(Parent);
   p->SetBevelOuter(bvNone);
+  p->SetParentColor(true);
   p->SetVisible(true);
   return p;
 }

@@ -42,7 +42,18 @@ TGraphicClass FindFormatByClassName(const String& className) {
 }
 
 void TPicture::RegisterFileFormat(const String& Extension, const String& Description, TGraphicClass GraphicClass) {
-  FileFormats().insert(FileFormats().begin(), {Extension, Description, GraphicClass});
+  // An extension registered again (a program repeating what the platform already did) keeps
+  // its place and spelling and takes the new description and class, so that no filter lists
+  // it twice.
+  auto& list = FileFormats();
+  auto same =
+      std::find_if(list.begin(), list.end(), [&](const TFileFormat& f) { return SameText(f.Extension, Extension); });
+  if (same != list.end()) {
+    same->Description = Description;
+    same->GraphicClass = GraphicClass;
+    return;
+  }
+  list.insert(list.begin(), {Extension, Description, GraphicClass});
 }
 
 void TPicture::UnregisterGraphicClass(TGraphicClass GraphicClass) {

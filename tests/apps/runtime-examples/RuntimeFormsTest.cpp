@@ -1,6 +1,7 @@
 // The runtime examples' form read from its embedded text and its handlers: the effect chosen
 // by the radio group before each run, the image control cycling its pictures with its button
-// disabled while a change plays, and the list of registered effects.
+// disabled while a change plays, the list of registered effects, and the custom editor's
+// colour and button on the screen.
 #include "../ProgramFixture.h"
 
 #include <memory>
@@ -10,7 +11,11 @@
 #include "pack/components/QelFxImage.h"
 #include "pack/engine/QelFxRegistry.h"
 #include "platform/vcl/Application.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Painting.h"
+#include "platform/user/UtilityWindows.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/RadioGroup.h"
 #include "platform/vcl/StdLists.h"
 
@@ -72,6 +77,32 @@ TEST_F(RuntimeForms, TheListShowsEveryAcceptedEffectName) {
     EXPECT_EQ(lines->Strings(1), "[ BITMAP ] - Bitmap Animation");
     EXPECT_EQ(lines->Strings(59), FxEffectNames->Strings(59));
   }
+}
+
+TEST_F(RuntimeForms, TheCustomEditorShowsItsColourAndItsTestButton) {
+  // Looked at on the screen from inside the designer's modal loop, then closed.
+  COLORREF strip = 0;
+  bool testOnTop = false;
+  const HWND runner = AllocateHWnd([&](TMessage& m) {
+    if (m.Msg != WM_USER) return;
+    TCustomForm* designer = Screen->ActiveForm();
+    Application->ProcessMessages();
+    // Between the Test button and OK on the bottom strip.
+    const TPoint free = designer->ClientToScreen(TPoint{150, designer->ClientHeight() - 5});
+    strip = Display->ScreenPixel(free.X, free.Y);
+    for (int i = 0; i < designer->ControlCount(); ++i) {
+      auto* test = dynamic_cast<TButton*>(designer->Controls(i));
+      if (!test || test->Caption() != "Test") continue;
+      const TPoint middle = test->ClientToScreen(TPoint{test->Width() / 2, test->Height() / 2});
+      testOnTop = WindowFromPoint(middle) == test->Handle();
+    }
+    designer->Close();
+  });
+  PostMessage(runner, WM_USER, 0, 0);
+  frmMain->Button2Click(nullptr);
+  DeallocateHWnd(runner);
+  EXPECT_EQ(strip, static_cast<COLORREF>(ColorToRGB(clInfoBk)));
+  EXPECT_TRUE(testOnTop);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The form grabber: the classic frame against what the window system shows, the restore glyph
-// of a maximized form, frameless forms, the themed frame, and forms that paint their frame.
+// The form grabber: the classic frame against what the window system shows, frameless forms,
+// the themed frame, and forms that paint their frame.
 #include "CaptureFixture.h"
 
 #include <memory>
@@ -12,7 +12,6 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiFrames.h"
 #include "platform/gdi/SysColors.h"
-#include "platform/gdi/SysMetrics.h"
 #include "platform/kernel/Clock.h"
 #include "platform/themes/Themes.h"
 #include "platform/vcl/Application.h"
@@ -57,7 +56,7 @@ class FormGrab : public CaptureTest {
     DoneQelApplication();
     CaptureTest::TearDown();
   }
-  std::unique_ptr<TForm> ShownForm(TFormBorderStyle Style, TBorderIcons Icons, TWindowState State = wsNormal) {
+  std::unique_ptr<TForm> ShownForm(TFormBorderStyle Style, TBorderIcons Icons) {
     auto form = std::make_unique<TForm>(nullptr);
     form->SetBorderStyle(Style);
     form->SetBorderIcons(Icons);
@@ -65,7 +64,6 @@ class FormGrab : public CaptureTest {
     form->SetBounds(40, 30, 300, 200);
     form->SetColor(clTeal);
     form->Show();
-    if (State != wsNormal) form->SetWindowState(State);
     Application->ProcessMessages();
     return form;
   }
@@ -99,27 +97,6 @@ std::vector<TQelFxColor> Cell(TQelFxBitmap& b, const RECT& r) {
   for (int y = r.Top; y < r.Bottom; ++y)
     for (int x = r.Left; x < r.Right; ++x) v.push_back(b.GetPixel(x, y) & 0xFFFFFFu);
   return v;
-}
-
-TEST_F(FormGrab, MaximizedFormShowsTheRestoreGlyphTwiceInBothStyles) {
-  for (bool themed : {false, true}) {
-    SCOPED_TRACE(themed ? "themed" : "classic");
-    SetThemeActive(themed);
-    auto form = ShownForm(bsSizeable, TBorderIcons{biSystemMenu, biMinimize, biMaximize}, wsMaximized);
-    auto maximized = Capture(form.get());
-    form->SetWindowState(wsNormal);
-    form->SetBounds(0, 0, maximized->Width(), maximized->Height());
-    Application->ProcessMessages();
-    auto normal = Capture(form.get());
-    const TPoint o = FxControlClientOffset(form.get());
-    const int bw = GetSystemMetrics(SM_CXSIZE);
-    // Two cells left of the close button: maximise (restore) and minimise (restore).
-    const int right = form->Width() - o.X;
-    const RECT first{right - 2 * bw, o.X + 2, right - bw - 2, o.Y - 3};
-    const RECT second{right - 3 * bw + 2, o.X + 2, right - 2 * bw, o.Y - 3};
-    EXPECT_EQ(Cell(*maximized, first), Cell(*maximized, second));
-    EXPECT_NE(Cell(*normal, first), Cell(*normal, second));
-  }
 }
 
 TEST_F(FormGrab, FramelessFormIsItsFaceAndClientArea) {

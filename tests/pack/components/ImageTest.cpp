@@ -112,6 +112,15 @@ TEST_F(Image, DisabledControlsAndIndexesOutsideTheListShowNoTransition) {
   EXPECT_TRUE(Transitions.empty());  // the own picture is empty
 }
 
+TEST_F(Image, AChangeWithoutTransitionIsWhereTheNextOneStarts) {
+  Img->SetEnabled(false);
+  Img->SetImageIndex(1);
+  Img->SetEnabled(true);
+  Img->SetImageIndex(2);
+  const std::vector<TTransition> want{{0x00FF00, 0x0000FF}};
+  EXPECT_EQ(Transitions, want);
+}
+
 TEST_F(Image, ItemChangesReachTheControlsAndItemsAssignTheirPictures) {
   SolidPicture(List->Images()->Items(0)->Picture(), 60, 40, clYellow);
   ASSERT_EQ(Transitions.size(), 1u);
@@ -129,6 +138,43 @@ TEST_F(Image, DestroyingTheListDetachesItsControls) {
   EXPECT_EQ(Img->CurrentPicture(), Img->Picture());
   delete Anim;
   EXPECT_EQ(Img->Animation(), nullptr);
+}
+
+// What the form shows of the image control now, row by row.
+std::vector<TQelFxColor> Shown(THeadlessDisplay& Display, TQelFxImage* Img) {
+  std::vector<TQelFxColor> v;
+  for (int y = 0; y < Img->Height(); ++y)
+    for (int x = 0; x < Img->Width(); ++x) {
+      const TPoint p = Img->Parent()->ClientToScreen(TPoint{Img->Left() + x, Img->Top() + y});
+      v.push_back(ColorToFxColor(static_cast<TColor>(Display.SurfacePixel(p.X, p.Y)), 0));
+    }
+  return v;
+}
+
+std::vector<TQelFxColor> Pixels(const TQelFxBitmap& B) {
+  std::vector<TQelFxColor> v;
+  for (int y = 0; y < B.Height(); ++y)
+    for (int x = 0; x < B.Width(); ++x) v.push_back(B.GetPixel(x, y) & 0xFFFFFFu);
+  return v;
+}
+
+TEST_F(Image, CentredPicturesOfOtherShapesPlayOverTheBackgroundAlone) {
+  // A wide picture, then a tall one: the transition's pictures are what the control shows
+  // before and after, with nothing of the wide picture left beside the tall one.
+  Img->SetCenter(true);
+  SolidPicture(List->Images()->Items(0)->Picture(), 60, 10, clRed);
+  SolidPicture(List->Images()->Items(1)->Picture(), 10, 40, clBlue);
+  Application->ProcessMessages();
+  const std::vector<TQelFxColor> before = Shown(*Display, Img);
+  std::vector<TQelFxColor> from, to;
+  Anim->SetOnStart(TNotifyEvent([&](TObject*) {
+    from = Pixels(*Anim->SourceImage());
+    to = Pixels(*Anim->DestImage());
+  }));
+  Img->SetImageIndex(1);
+  Application->ProcessMessages();
+  EXPECT_EQ(from, before);
+  EXPECT_EQ(to, Shown(*Display, Img));
 }
 
 }  // namespace

@@ -133,6 +133,21 @@ TEST(Picture, FiltersListRegisteredFormatsNewestFirst) {
   TPicture::RegisterFileFormat("bmp", "Bitmaps", TBitmap::StaticClass());
 }
 
+TEST(Picture, AnExtensionRegisteredAgainIsListedOnce) {
+  // What a program's start-up repeats after the platform's own registration.
+  const String before = GraphicFilter(TGraphic::StaticClass());
+  TPicture::RegisterFileFormat("jpeg", "JPEG Image File", TJPEGImage::StaticClass());
+  TPicture::RegisterFileFormat("JPG", "JPEG Image File", TJPEGImage::StaticClass());
+  EXPECT_EQ(GraphicFilter(TGraphic::StaticClass()), before);
+  EXPECT_EQ(GraphicFileMask(TJPEGImage::StaticClass()), "*.jpeg;*.jpg");
+  EXPECT_EQ(GraphicExtension(TJPEGImage::StaticClass()), "jpg");
+  // Registered again for another class, the extension reads as that class.
+  TPicture::RegisterFileFormat("jpg", "Not really JPEG", TBitmap::StaticClass());
+  EXPECT_EQ(GraphicFileMask(TJPEGImage::StaticClass()), "*.jpeg");
+  TPicture::RegisterFileFormat("jpg", "JPEG Image File", TJPEGImage::StaticClass());
+  EXPECT_EQ(GraphicFilter(TGraphic::StaticClass()), before);
+}
+
 TEST(Picture, CopiesIntoAGraphicOnlyOfItsOwnKind) {
   TPicture picture;
   picture.Bitmap()->LoadFromDib(Pattern(3, 2, 24));
