@@ -37,15 +37,26 @@ void SetStateHint(TX11State& s, const TWindow& w, TXWindow& xw) {
   SetAtoms(s, xw.Id, s.Atoms.NetWmState, state);
 }
 
+// The topmost other shown window of ours that the window manager keeps.
+HWND TopManagedWindow(TX11State& s, const TWindow& w) {
+  for (HWND h : sk_user::TopLevelWindows()) {
+    TXWindow* xw = h != w.Handle ? s.Find(h) : nullptr;
+    if (xw && !xw->Override && IsWindowVisible(h)) return h;
+  }
+  return HWND();
+}
+
 // The window that a dialog is kept above: its owner where that is shown; for a window owned
 // by a hidden one (the application's window), or shown while the active window is disabled
-// (a modal dialog), the active window.
+// (a modal dialog), the active window. Without an active window (the focus is between windows
+// just then), a window owned by a hidden one goes above our topmost shown window.
 HWND TransientOwner(TX11State& s, const TWindow& w) {
   TWindow* owner = sk_user::FindWindowObject(w.Owner);
   if (owner && (owner->Style & WS_VISIBLE) && s.Find(w.Owner)) return w.Owner;
   HWND active = GetActiveWindow();
   bool modal = active && !IsWindowEnabled(active);
-  return (owner || modal) && active != w.Handle && s.Find(active) ? active : HWND();
+  if ((owner || modal) && active != w.Handle && s.Find(active)) return active;
+  return owner ? TopManagedWindow(s, w) : HWND();
 }
 
 }  // namespace
