@@ -37,6 +37,9 @@ if [ "$wm" = --wm ]; then
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
     sleep 0.1
   done
+  # openbox announces itself before it has finished starting and may drop a map request that
+  # comes in that time: give it a moment more.
+  sleep 1
 fi
 
 # A transition of 650 ms or more gives some 25 pictures of 25 ms apart when every frame reaches
