@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour of the tree: release (default) or asan (Debug with
 # AddressSanitizer and UBSan). The build lands in build/<flavour>; its path is printed last.
+# JOBS=N limits the build's parallelism (default: every core).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 flavour=${1:-release}
@@ -11,5 +12,6 @@ case "$flavour" in
 esac
 dir="$root/build/$flavour"
 cmake -S "$root" -B "$dir" "${args[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+# The build's progress goes to standard error, so that callers can take the path from the output.
+cmake --build "$dir" -j "${JOBS:-$(nproc)}" >&2
 echo "$dir"
