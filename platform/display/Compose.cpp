@@ -15,12 +15,7 @@ bool Shows(const TWindow& w) { return (w.Style & WS_VISIBLE) && w.Rect.Width() >
 void PiecesOf(TWindow& w, TPoint at, TGdiRegion& area, const TPutPiece& put) {
   if (!Shows(w)) return;
   TGdiRegion covered = area;
-  covered.IntersectRect(Bounds(at.X, at.Y, w.Rect.Width(), w.Rect.Height()));
-  if (const TGdiRegion* rgn = WindowRegionOf(w)) {
-    TGdiRegion shape = *rgn;
-    shape.Offset(at.X, at.Y);
-    covered.Intersect(shape);
-  }
+  ClipToWindow(covered, w, at, {w.Rect.Width(), w.Rect.Height()});
   if (covered.IsEmpty()) return;
   area.Subtract(covered);
   TWindowPaint& p = PaintOf(w);
@@ -42,7 +37,23 @@ void PiecesOf(TWindow& w, TPoint at, TGdiRegion& area, const TPutPiece& put) {
   if (!own.IsEmpty()) put(p, at, own);
 }
 
+// Copies each piece of a layer into dst.
+TPutPiece CopyInto(TSurface& dst) {
+  return [&dst](const TWindowPaint& layer, TPoint layerAt, const TGdiRegion& piece) {
+    CopyPiece(layer.Pixels, layerAt, dst, piece);
+  };
+}
+
 }  // namespace
+
+void ClipToWindow(TGdiRegion& area, const TWindow& w, TPoint at, TSize size) {
+  area.IntersectRect(Bounds(at.X, at.Y, size.cx, size.cy));
+  if (const TGdiRegion* rgn = WindowRegionOf(w)) {
+    TGdiRegion shape = *rgn;
+    shape.Offset(at.X, at.Y);
+    area.Intersect(shape);
+  }
+}
 
 void CopyPiece(const TSurface& src, TPoint at, TSurface& dst, const TGdiRegion& piece) {
   int count = 0;
@@ -65,17 +76,13 @@ void ForEachPiece(HWND hwnd, TPoint at, const TGdiRegion& clip, const TPutPiece&
 void ComposeWindow(HWND hwnd, TSurface& dst, TPoint at, const TGdiRegion& clip) {
   TGdiRegion area = clip;
   area.IntersectRect(dst.Bounds());
-  ForEachPiece(hwnd, at, area, [&](const TWindowPaint& layer, TPoint layerAt, const TGdiRegion& piece) {
-    CopyPiece(layer.Pixels, layerAt, dst, piece);
-  });
+  ForEachPiece(hwnd, at, area, CopyInto(dst));
 }
 
 void ComposeScreen(TSurface& dst, const TGdiRegion& clip) {
   TGdiRegion area = clip;
   area.IntersectRect(dst.Bounds());
-  auto copy = [&](const TWindowPaint& layer, TPoint layerAt, const TGdiRegion& piece) {
-    CopyPiece(layer.Pixels, layerAt, dst, piece);
-  };
+  const TPutPiece copy = CopyInto(dst);
   for (HWND h : TopLevelWindows()) {  // the top window first
     if (area.IsEmpty()) break;
     if (TWindow* w = FindWindowObject(h)) PiecesOf(*w, w->Rect.TopLeft(), area, copy);

@@ -16,6 +16,9 @@ using TPutPiece = std::function<void(const TWindowPaint& layer, TPoint layerAt, 
 // descendants inside clip; the pieces do not overlap, and together they cover what the window
 // shows inside clip.
 void ForEachPiece(HWND hwnd, TPoint at, const TGdiRegion& clip, const TPutPiece& put);
+// Limits area to what a window of the given size with its outer corner at `at` covers, its
+// window region included (all in the caller's coordinates).
+void ClipToWindow(TGdiRegion& area, const TWindow& w, TPoint at, TSize size);
 // Copies a layer's pixels into dst inside piece (dst coordinates; layer corner at `at`).
 void CopyPiece(const TSurface& src, TPoint at, TSurface& dst, const TGdiRegion& piece);
 // Draws the visible window (and its visible descendants) into dst with the window's outer

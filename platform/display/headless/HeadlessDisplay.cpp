@@ -119,12 +119,7 @@ TSurface& THeadlessDisplay::Shown() {
     const TSurface& pixels = it->second.Pixels;
     TPoint at = w->Rect.TopLeft();
     TGdiRegion covered = area;
-    covered.IntersectRect(Bounds(at.X, at.Y, pixels.Width, pixels.Height));
-    if (const TGdiRegion* rgn = sk_user::WindowRegionOf(*w)) {
-      TGdiRegion shape = *rgn;
-      shape.Offset(at.X, at.Y);
-      covered.Intersect(shape);
-    }
+    ClipToWindow(covered, *w, at, {pixels.Width, pixels.Height});
     area.Subtract(covered);
     CopyPiece(pixels, at, FScreen, covered);
   }

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/base/Exceptions.h"
-
 #include "platform/display/Compose.h"
 #include "platform/display/x11/X11State.h"
 

@@ -65,8 +65,6 @@ struct TX11Atoms {
       NetWmMoveResize, NetWorkArea, NetActiveWindow;
 };
 
-struct TX11State;
-
 // Fetches the screen's pixels from the server where a transfer is about to read them.
 struct TScreenFetch final : TSurfaceWatcher {
   void Reading(const TRect& rect) override;
