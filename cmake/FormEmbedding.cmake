@@ -62,3 +62,9 @@ function(sk_embed_forms)
     VERBATIM)
   target_sources(${ARG_TARGET} PRIVATE ${out})
 endfunction()
+
+# shimmerkit_embed_forms(<target> <form.txt>...): the name applications use, inside the tree
+# as against an installed pack; pictures named by the forms are looked up beside the forms.
+function(shimmerkit_embed_forms target)
+  sk_embed_forms(TARGET ${target} FORMS ${ARGN})
+endfunction()
