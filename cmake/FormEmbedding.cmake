@@ -64,7 +64,7 @@ function(sk_embed_forms)
 endfunction()
 
 # shimmerkit_embed_forms(<target> <form.txt>...): the name applications use, inside the tree
-# as against an installed pack; pictures named by the forms are looked up beside the forms.
+# as against an installed pack; pictures named by the forms are looked up in the calling folder.
 function(shimmerkit_embed_forms target)
   sk_embed_forms(TARGET ${target} FORMS ${ARGN})
 endfunction()
