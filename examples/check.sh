@@ -107,3 +107,10 @@ out=$(timeout 120 "$(program form-program)" --once) || fail "form-program --once
 if err=$(SHIMMER_DISPLAY=nowhere "$(program form-program)" --once 2>&1); then fail "form-program ran without a display"; fi
 [[ "$err" == "form-program: "* ]] || fail "form-program with a bad display setting said: $err"
 echo "form-program: one transition played, then closed"
+
+# components: the form appears through its transition, then the picture control's and the
+# paint box's transitions play, each reporting its end, and the program closes by itself.
+out=$(timeout 120 "$(program components)" --once) || fail "components --once ended with status $?"
+expected=$'transition played: ShowAnimation\ntransition played: SlideAnimation\ntransition played: StageAnimation'
+[[ "$out" == "$expected" ]] || fail "components --once printed: $out"
+echo "components: the form's, the picture control's and the paint box's transitions played"
