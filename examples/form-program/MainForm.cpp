@@ -16,9 +16,11 @@ TfrmMain* frmMain = nullptr;
 SK_PUBLISH(TfrmMain) {
   p.Field("Panel", &T::Panel);
   p.Field("ChangeButton", &T::ChangeButton);
+  p.Field("SettingsButton", &T::SettingsButton);
   p.Field("Animation", &T::Animation);
   p.Field("OnceTimer", &T::OnceTimer);
   p.Method("ChangeButtonClick", &T::ChangeButtonClick);
+  p.Method("SettingsButtonClick", &T::SettingsButtonClick);
   p.Method("AnimationFinish", &T::AnimationFinish);
   p.Method("OnceTimerTimer", &T::OnceTimerTimer);
 }
@@ -38,6 +40,9 @@ void TfrmMain::ChangeButtonClick(TObject*) {
   Panel->SetCaption(FChanges % 2 ? "After" : "Before");
   Animation->Execute();  // returns when the transition has ended
 }
+
+// The effect designer edits a copy of the settings; OK copies them back.
+void TfrmMain::SettingsButtonClick(TObject*) { Animation->ShowDesigner("Transition settings", true, TNotifyEvent()); }
 
 void TfrmMain::AnimationFinish(TObject*) {
   std::printf("transition played\n");

@@ -19,11 +19,13 @@ class TfrmMain : public TForm {
 
   // Bound by name in the form text.
   void ChangeButtonClick(TObject* Sender);
+  void SettingsButtonClick(TObject* Sender);
   void AnimationFinish(TObject* Sender);
   void OnceTimerTimer(TObject* Sender);
 
   TPanel* Panel = nullptr;
   TButton* ChangeButton = nullptr;
+  TButton* SettingsButton = nullptr;
   TQelFxAnimation* Animation = nullptr;
   TTimer* OnceTimer = nullptr;
 
