@@ -2,6 +2,7 @@
 // no processing time counted, so the same command always gives the same frames.
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "pack/engine/QelFxEffect.h"
 #include "pack/image/QelFxBitmap.h"
@@ -114,10 +115,15 @@ class TRenderer {
     std::unique_ptr<TContactSheet> sheet;
     for (std::size_t i = 0; i < SheetPercents.size(); ++i) {
       const TQelFxBitmap& frame = FrameAt(SheetPercents[i]);
-      if (!sheet) sheet = std::make_unique<TContactSheet>(FPlayedName, frame.Width(), frame.Height());
+      if (!sheet) sheet = std::make_unique<TContactSheet>(SheetTitle(), frame.Width(), frame.Height());
       sheet->Place(static_cast<int>(i), frame);
     }
     WriteFramePng(sheet->Picture(), FOptions.SheetFile);
+  }
+
+  String SheetTitle() const {
+    if (FAnimation.Effect() != FxRandomEffectName) return FPlayedName;
+    return FPlayedName + " (random selection, seed " + std::to_string(FOptions.Seed) + ")";
   }
 
   // Every frame at 20 ms a tick; the animated PNG also holds the old picture before them and the
