@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/base/Types.h"
 #include "tools/shimmer-render/PngEncode.h"
 
 class TQelFxBitmap;
@@ -14,7 +13,6 @@ class TApngWriter {
  public:
   // Every frame must have the size of the first.
   void AddFrame(const TQelFxBitmap& Frame, int DelayMs);
-  int FrameCount() const { return static_cast<int>(FFrames.size()); }
   // The whole file, playing forever.
   TPngBytes Bytes() const;
 

@@ -2,8 +2,8 @@
 // with their checksums, and 8-bit RGBA image data filtered row by row and deflated.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 using TPngBytes = std::vector<std::uint8_t>;
