@@ -1,9 +1,10 @@
-// PNG and raw frame output of shimmer-render.
+// PNG, animated PNG and raw frame output of shimmer-render.
 #include "tools/shimmer-render/RenderOutput.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "pack/image/QelFxBitmap.h"
@@ -28,6 +29,29 @@ String FramePath(const String& Dir, int Frame) {
   return Dir + name;
 }
 
+namespace {
+
+// Write makes the file under the name it is given; the final name appears only when it is complete.
+void WriteWhole(const String& Path, const std::function<void(const String&)>& Write) {
+  const String temp = Path + ".part";
+  try {
+    Write(temp);
+  } catch (const Exception& e) {
+    std::remove(temp.c_str());
+    throw ERenderError("cannot write " + Path + ": " + e.Message());
+  } catch (const ERenderError& e) {
+    std::remove(temp.c_str());
+    throw ERenderError("cannot write " + Path + ": " + e.what());
+  }
+  if (std::rename(temp.c_str(), Path.c_str()) != 0) {
+    const String reason = std::strerror(errno);
+    std::remove(temp.c_str());
+    throw ERenderError("cannot write " + Path + ": " + reason);
+  }
+}
+
+}  // namespace
+
 void WriteFramePng(const TQelFxBitmap& Frame, const String& Path) {
   TPngImage png;
   png.SetSize(Frame.Width(), Frame.Height());
@@ -37,19 +61,18 @@ void WriteFramePng(const TQelFxBitmap& Frame, const String& Path) {
     const TQelFxColor* src = Frame.GetScanLine(y);
     for (int x = 0; x < Frame.Width(); ++x) row[x] = src[x] | 0xFF000000u;  // shown opaque
   }
-  // A file of the final name is only ever complete.
-  const String temp = Path + ".part";
-  try {
-    png.SaveToFile(temp);
-  } catch (const Exception& e) {
-    std::remove(temp.c_str());
-    throw ERenderError("cannot write " + Path + ": " + e.Message());
-  }
-  if (std::rename(temp.c_str(), Path.c_str()) != 0) {
+  WriteWhole(Path, [&](const String& temp) { png.SaveToFile(temp); });
+}
+
+void WriteBytesFile(const std::vector<std::uint8_t>& Bytes, const String& Path) {
+  WriteWhole(Path, [&](const String& temp) {
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) throw ERenderError(std::strerror(errno));
+    const bool written = std::fwrite(Bytes.data(), 1, Bytes.size(), f) == Bytes.size() && std::fflush(f) == 0;
     const String reason = std::strerror(errno);
-    std::remove(temp.c_str());
-    throw ERenderError("cannot write " + Path + ": " + reason);
-  }
+    std::fclose(f);
+    if (!written) throw ERenderError(reason);
+  });
 }
 
 void WriteRawFrame(const TQelFxBitmap& Frame, std::FILE* Out) {
