@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <vector>
+#include <algorithm>
 
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/Exceptions.h"
@@ -35,7 +35,7 @@ void WriteFramePng(const TQelFxBitmap& Frame, const String& Path) {
   for (int y = 0; y < Frame.Height(); ++y) {
     auto* row = reinterpret_cast<TQelFxColor*>(dib.ScanLine(y));
     const TQelFxColor* src = Frame.GetScanLine(y);
-    for (int x = 0; x < Frame.Width(); ++x) row[x] = src[x] | 0xFF000000u;  // shown opaque
+    std::copy(src, src + Frame.Width(), row);
   }
   // A file of the final name is only ever complete.
   const String temp = Path + ".part";
@@ -53,11 +53,9 @@ void WriteFramePng(const TQelFxBitmap& Frame, const String& Path) {
 }
 
 void WriteRawFrame(const TQelFxBitmap& Frame, std::FILE* Out) {
-  std::vector<TQelFxColor> row(static_cast<std::size_t>(Frame.Width()));
+  const std::size_t width = static_cast<std::size_t>(Frame.Width());
   for (int y = 0; y < Frame.Height(); ++y) {
-    const TQelFxColor* src = Frame.GetScanLine(y);
-    for (int x = 0; x < Frame.Width(); ++x) row[x] = src[x] | 0xFF000000u;
-    if (std::fwrite(row.data(), sizeof(TQelFxColor), row.size(), Out) != row.size()) {
+    if (std::fwrite(Frame.GetScanLine(y), sizeof(TQelFxColor), width, Out) != width) {
       throw ERenderError("cannot write to standard output");
     }
   }

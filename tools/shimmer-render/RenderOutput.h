@@ -12,6 +12,6 @@ class TQelFxBitmap;
 void PrepareFrameDirectory(const String& Dir);
 // "DIR/frame-0001.png" for frame 1.
 String FramePath(const String& Dir, int Frame);
-// The frame as an opaque PNG; ERenderError when it cannot be written.
+// The frame as a PNG, alpha included; ERenderError when it cannot be written.
 void WriteFramePng(const TQelFxBitmap& Frame, const String& Path);
 void WriteRawFrame(const TQelFxBitmap& Frame, std::FILE* Out);
