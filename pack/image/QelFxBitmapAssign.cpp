@@ -53,8 +53,8 @@ void TQelFxBitmap::Assign(TPersistent* Source) {
 
   if (Source && Source->Is<TQelFxBitmap>()) {
     auto* src = static_cast<TQelFxBitmap*>(Source);
-    if (!sizeTo(src->Width(), src->Height()) || src->Empty()) return;
-    FxMoveLine(src->Bits(), FBits, FWidth * FHeight);
+    // A source without storage has no pixels to give, but its name and flags still count.
+    if (sizeTo(src->Width(), src->Height()) && !src->Empty()) FxMoveLine(src->Bits(), FBits, FWidth * FHeight);
     FName = src->FName;
     FTransparent = src->FTransparent;
     FAlphaBlend = src->FAlphaBlend;
