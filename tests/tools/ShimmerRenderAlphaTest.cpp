@@ -25,6 +25,15 @@ TDib ReadPngFile(const fs::path& path) {
   return ReadPng(bytes.data(), bytes.size());
 }
 
+// The fade from the first picture to the second, one frame at `percent` into `out`.
+TToolResult RunRender(const std::vector<fs::path>& pictures, const std::string& percent, const fs::path& out) {
+  std::string command = Quoted(SHIMMER_RENDER_PROGRAM);
+  for (const fs::path& p : pictures) command += ' ' + Quoted(p.string());
+  command += " -e Fade --at " + percent;
+  command += " -o " + Quoted(out.string());
+  return RunTool(command);
+}
+
 TEST(ShimmerRender, FrameAtZeroPercentKeepsTheOldPicturesAlpha) {
   const fs::path dir = fs::temp_directory_path() / ("shimmer-render-alpha-" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -32,16 +41,12 @@ TEST(ShimmerRender, FrameAtZeroPercentKeepsTheOldPicturesAlpha) {
   WriteFile(dir / "old.png", WritePng(TDib::FromBgra(3, 2, old.data())));
   const std::vector<std::uint32_t> blue(6, 0xFF0000FF);
   WriteFile(dir / "new.png", WritePng(TDib::FromBgra(3, 2, blue.data())));
-  const std::string program = Quoted(SHIMMER_RENDER_PROGRAM);
-  const std::string pictures = " " + Quoted((dir / "old.png").string()) + " " + Quoted((dir / "new.png").string());
-
-  TToolResult run = RunTool(program + pictures + " -e Fade --at 0 -o " + Quoted((dir / "first.png").string()));
+  TToolResult run = RunRender({dir / "old.png", dir / "new.png"}, "0", dir / "first.png");
   ASSERT_EQ(0, run.ExitCode) << run.Output;
   EXPECT_EQ(ReadPngFile(dir / "first.png").Bits, TDib::FromBgra(3, 2, old.data()).Bits);
 
   // Two opaque pictures give opaque frames.
-  const std::string opaque = " " + Quoted((dir / "new.png").string()) + " " + Quoted((dir / "new.png").string());
-  run = RunTool(program + opaque + " -e Fade --at 40 -o " + Quoted((dir / "opaque.png").string()));
+  run = RunRender({dir / "new.png", dir / "new.png"}, "40", dir / "opaque.png");
   ASSERT_EQ(0, run.ExitCode) << run.Output;
   EXPECT_EQ(ReadPngFile(dir / "opaque.png").Bits, TDib::FromBgra(3, 2, blue.data()).Bits);
   fs::remove_all(dir);
