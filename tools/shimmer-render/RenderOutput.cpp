@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -59,7 +60,7 @@ void WriteFramePng(const TQelFxBitmap& Frame, const String& Path) {
   for (int y = 0; y < Frame.Height(); ++y) {
     auto* row = reinterpret_cast<TQelFxColor*>(dib.ScanLine(y));
     const TQelFxColor* src = Frame.GetScanLine(y);
-    for (int x = 0; x < Frame.Width(); ++x) row[x] = src[x] | 0xFF000000u;  // shown opaque
+    std::copy(src, src + Frame.Width(), row);
   }
   WriteWhole(Path, [&](const String& temp) { png.SaveToFile(temp); });
 }
@@ -76,11 +77,9 @@ void WriteBytesFile(const std::vector<std::uint8_t>& Bytes, const String& Path) 
 }
 
 void WriteRawFrame(const TQelFxBitmap& Frame, std::FILE* Out) {
-  std::vector<TQelFxColor> row(static_cast<std::size_t>(Frame.Width()));
+  const std::size_t width = static_cast<std::size_t>(Frame.Width());
   for (int y = 0; y < Frame.Height(); ++y) {
-    const TQelFxColor* src = Frame.GetScanLine(y);
-    for (int x = 0; x < Frame.Width(); ++x) row[x] = src[x] | 0xFF000000u;
-    if (std::fwrite(row.data(), sizeof(TQelFxColor), row.size(), Out) != row.size()) {
+    if (std::fwrite(Frame.GetScanLine(y), sizeof(TQelFxColor), width, Out) != width) {
       throw ERenderError("cannot write to standard output");
     }
   }

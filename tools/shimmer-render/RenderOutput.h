@@ -14,7 +14,7 @@ class TQelFxBitmap;
 void PrepareFrameDirectory(const String& Dir);
 // "DIR/frame-0001.png" for frame 1.
 String FramePath(const String& Dir, int Frame);
-// The frame as an opaque PNG; ERenderError when it cannot be written.
+// The frame as a PNG, alpha included; ERenderError when it cannot be written.
 void WriteFramePng(const TQelFxBitmap& Frame, const String& Path);
 // The bytes as the file Path, complete or not at all.
 void WriteBytesFile(const std::vector<std::uint8_t>& Bytes, const String& Path);

@@ -1,5 +1,6 @@
 // shimmer-render: plays a transition between two picture files tick by tick, 20 ms a tick with
 // no processing time counted, so the same command always gives the same frames.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -36,13 +37,21 @@ std::unique_ptr<TPicture> LoadPicture(const String& File, const char* What) {
   return picture;
 }
 
-// Pictures without an alpha channel show fully.
+// Pictures without an alpha channel show fully; one with alpha is composed as a plain copy, so
+// its alpha reaches the frames.
 std::unique_ptr<TQelFxBitmap> LoadFxPicture(const String& File, const char* What) {
   const auto picture = LoadPicture(File, What);
   auto bitmap = std::make_unique<TQelFxBitmap>();
   bitmap->Assign(picture.get());
   if (!dynamic_cast<TPngImage*>(picture->Graphic())) bitmap->SetAlpha(255);
+  bitmap->SetAlphaBlend(false);
   return bitmap;
+}
+
+bool HasSeeThrough(const TQelFxBitmap& Bitmap) {
+  const TQelFxColor* bits = Bitmap.Bits();
+  return std::any_of(bits, bits + std::size_t(Bitmap.Width()) * Bitmap.Height(),
+                     [](TQelFxColor c) { return (c >> 24) != 255; });
 }
 
 // A display name, a special name or a short name, in any letter case, to its listed name.
@@ -75,6 +84,7 @@ class TRenderer {
     FOld = LoadFxPicture(O.OldFile, "old");
     FNew = LoadFxPicture(O.NewFile, "new");
     FTarget = std::make_unique<TBitmap>(FOld->Width(), FOld->Height(), pf32bit);
+    FKeepAlpha = HasSeeThrough(*FOld) || HasSeeThrough(*FNew);
   }
 
   int Run() {
@@ -151,8 +161,11 @@ class TRenderer {
     if (!FOptions.ApngFile.empty()) WriteBytesFile(apng.Bytes(), FOptions.ApngFile);
   }
 
+
+  // Opaque pictures give opaque frames, whatever alpha drawing on the way left.
   const TQelFxBitmap& Shown() {
     FShown.Assign(FTarget.get());
+    if (!FKeepAlpha) FShown.SetAlpha(255);
     return FShown;
   }
 
@@ -162,6 +175,7 @@ class TRenderer {
   std::unique_ptr<TBitmap> FTarget;
   TQelFxBitmap FShown;
   String FPlayedName;  // the effect shown: for the random selection, the one it picked
+  bool FKeepAlpha = false;
 };
 
 // The image and engine units, taken down also when rendering fails.
