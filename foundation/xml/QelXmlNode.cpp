@@ -30,6 +30,9 @@ bool IsXmlReserved(const String& Target) {
 // What a value of this kind must not hold so that it reads back from text as it was.
 void CheckValue(TQelXmlNodeKind Kind, const String& Value) {
   QelXmlCheckChars(Value, KindText(Kind));
+  // Text escapes a carriage return; these cannot, and a reader takes a written one for '\n'.
+  if (Kind != xnText && Value.find('\r') != String::npos)
+    throw EQelXmlError(String(KindText(Kind)) + " cannot hold a carriage return");
   switch (Kind) {
     case xnCData:
       if (Value.find("]]>") != String::npos) throw EQelXmlError("a CDATA section cannot hold \"]]>\"");
