@@ -1,9 +1,11 @@
-# cmake --install: the libraries, their headers and a package configuration for find_package.
+# cmake --install: the libraries, their headers, the command-line renderer and the form
+# compiler, and a package configuration for find_package that also gives shimmerkit_embed_forms.
 include(CMakePackageConfigHelpers)
 get_property(shimmer_libraries GLOBAL PROPERTY SHIMMER_LIBRARIES)
-install(TARGETS ${shimmer_libraries} EXPORT ShimmerkitTargets
+install(TARGETS ${shimmer_libraries} shimmer-render form-embed EXPORT ShimmerkitTargets
   ARCHIVE DESTINATION lib
   LIBRARY DESTINATION lib
+  RUNTIME DESTINATION bin
   INCLUDES DESTINATION include/shimmerkit)
 install(EXPORT ShimmerkitTargets NAMESPACE Shimmerkit:: DESTINATION lib/cmake/Shimmerkit)
 configure_package_config_file(cmake/ShimmerkitConfig.cmake.in
@@ -13,4 +15,5 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/ShimmerkitConfigVer
   COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ShimmerkitConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/ShimmerkitConfigVersion.cmake
+  cmake/FormEmbedding.cmake
   DESTINATION lib/cmake/Shimmerkit)

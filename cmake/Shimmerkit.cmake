@@ -43,16 +43,10 @@ function(sk_library)
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${SHIMMER_ROOT}>
     $<INSTALL_INTERFACE:include/shimmerkit>)
-  set(deps "")
-  foreach(dep IN LISTS ARG_DEPS)
-    # A library of the project that has no sources yet is left out.
-    if(dep MATCHES "^sk_")
-      list(APPEND deps $<TARGET_NAME_IF_EXISTS:${dep}>)
-    else()
-      list(APPEND deps ${dep})
-    endif()
-  endforeach()
-  target_link_libraries(${target} PUBLIC ${deps} PRIVATE ${ARG_PRIVATE_DEPS})
+  # Public, so that an installed library brings what it needs (the export names the project's
+  # libraries by their exported names); static libraries carry their private ones for linking.
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  target_compile_features(${target} PUBLIC cxx_std_20)
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${ARG_NAME})
   foreach(header IN LISTS headers)
     file(RELATIVE_PATH rel ${SHIMMER_ROOT} ${header})
