@@ -14,6 +14,11 @@ if(SHIMMER_LIBFUZZER)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# The version header, made from the project's version; every library can include it.
+set(SHIMMER_GENERATED_INCLUDE ${CMAKE_BINARY_DIR}/include)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ShimmerkitVersion.h.in
+  ${SHIMMER_GENERATED_INCLUDE}/ShimmerkitVersion.h @ONLY)
+
 # Every library the project builds, in dependency order, for the install step.
 set_property(GLOBAL PROPERTY SHIMMER_LIBRARIES "")
 
@@ -42,6 +47,7 @@ function(sk_library)
   target_compile_options(${target} PRIVATE ${SHIMMER_WARNINGS})
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${SHIMMER_ROOT}>
+    $<BUILD_INTERFACE:${SHIMMER_GENERATED_INCLUDE}>
     $<INSTALL_INTERFACE:include/shimmerkit>)
   # Public, so that an installed library brings what it needs (the export names the project's
   # libraries by their exported names); static libraries carry their private ones for linking.
