@@ -2,6 +2,11 @@
 
 set(SHIMMER_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 set(SHIMMER_WARNINGS -Wall -Wextra)
+# CI's builds make every warning in our own code an error (scripts/build.sh turns it on).
+option(SHIMMER_WERROR "Treat warnings in the project's own code as errors" OFF)
+if(SHIMMER_WERROR)
+  list(APPEND SHIMMER_WARNINGS -Werror)
+endif()
 
 if(SHIMMER_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
