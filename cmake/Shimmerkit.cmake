@@ -24,12 +24,15 @@ set(SHIMMER_GENERATED_INCLUDE ${CMAKE_BINARY_DIR}/include)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ShimmerkitVersion.h.in
   ${SHIMMER_GENERATED_INCLUDE}/ShimmerkitVersion.h @ONLY)
 
+include(${CMAKE_CURRENT_LIST_DIR}/InternalHeaders.cmake)
+
 # Every library the project builds, in dependency order, for the install step.
 set_property(GLOBAL PROPERTY SHIMMER_LIBRARIES "")
 
 # sk_library(NAME <short> [DIRS dir...] [DEPS target...] [PRIVATE_DEPS target...])
 # Builds libsk_<short>.a from every .cpp in the given folders (default: the calling folder);
-# the headers of those folders are installed under include/shimmerkit/<path from the root>.
+# the headers of those folders, less the internal ones, are installed under
+# include/shimmerkit/<path from the root>.
 function(sk_library)
   cmake_parse_arguments(ARG "" "NAME" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
   if(NOT ARG_DIRS)
@@ -61,8 +64,10 @@ function(sk_library)
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${ARG_NAME})
   foreach(header IN LISTS headers)
     file(RELATIVE_PATH rel ${SHIMMER_ROOT} ${header})
-    get_filename_component(rel_dir ${rel} DIRECTORY)
-    install(FILES ${header} DESTINATION include/shimmerkit/${rel_dir})
+    if(NOT rel IN_LIST SHIMMER_INTERNAL_HEADERS AND NOT rel MATCHES "Internal\\.h$")
+      get_filename_component(rel_dir ${rel} DIRECTORY)
+      install(FILES ${header} DESTINATION include/shimmerkit/${rel_dir})
+    endif()
   endforeach()
   set_property(GLOBAL APPEND PROPERTY SHIMMER_LIBRARIES ${target})
 endfunction()
