@@ -8,6 +8,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Icon.h"
 #include "platform/vcl/Picture.h"
+#include "platform/vcl/PngImage.h"
 
 SK_PUBLISH(TQelFxImage) {
   p.Component("Animation", &T::Animation, &T::SetAnimation);
@@ -151,10 +152,13 @@ void TQelFxImage::ImageChanged(TObject*) {
   }
   TPicture* current = CurrentPicture();
   if (TGraphic* g = current->Graphic()) {
-    if (!dynamic_cast<TIcon*>(g)) g->SetTransparent(FTransparent);
+    // Icons and PNGs always draw blended through their own alpha, whatever their flag says,
+    // so the background must be painted under them.
+    const bool drawsBlended = dynamic_cast<TIcon*>(g) || dynamic_cast<TPngImage*>(g);
+    if (!drawsBlended) g->SetTransparent(FTransparent);
     const TRect r = PictureRect(current);
     const bool covers = r.Left <= 0 && r.Top <= 0 && r.Right >= Width() && r.Bottom >= Height();
-    if (g->Transparent() || !covers) {
+    if (drawsBlended || g->Transparent() || !covers) {
       SetControlStyle(ControlStyle() - TControlStyle{csOpaque});
     } else {
       SetControlStyle(ControlStyle() + TControlStyle{csOpaque});

@@ -92,7 +92,8 @@ class TQelFxBitmap : public TPersistent {
                 const TRect& SrcRect);
 
   // Puts SrcRect of Bitmap underneath this bitmap's see-through pixels at (X, Y); renders a
-  // platform graphic stretched into DstRect with a magenta key (QelFxMerge.cpp).
+  // platform graphic stretched into DstRect: a picture that holds its own pixels as a canvas
+  // shows it, a graphic that is only drawn (an icon) with a magenta key (QelFxMerge.cpp).
   void MergeDraw(TQelFxBitmap* Bitmap, int X, int Y, const TRect& SrcRect);
   void DrawGraphic(TGraphic* Graphic, const TRect& DstRect);
 

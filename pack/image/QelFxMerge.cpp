@@ -1,14 +1,24 @@
 // MergeDraw (another bitmap put underneath this one's see-through pixels) and DrawGraphic
-// (a platform graphic rendered into this bitmap with a magenta key).
+// (a platform graphic rendered into this bitmap as a canvas shows it, or with a magenta key).
 #include <algorithm>
+#include <cstring>
 
 #include "pack/image/QelFxBitmap.h"
 #include "pack/image/QelFxEndPackedGuard.h"
+#include "platform/gdi/Gdi.h"
 #include "platform/vcl/Bitmap.h"
+#include "platform/vcl/JpegImage.h"
+#include "platform/vcl/PngImage.h"
 
 namespace {
 
 constexpr TQelFxColor kMagenta = 0xFF00FF;
+
+// Pictures that hold every pixel (and their alpha, if any) themselves. Only graphics that are
+// drawn, such as icons through their masks, need the magenta key to tell what they left.
+bool HoldsOwnPixels(TGraphic* Graphic) {
+  return dynamic_cast<TBitmap*>(Graphic) || dynamic_cast<TPngImage*>(Graphic) || dynamic_cast<TJPEGImage*>(Graphic);
+}
 
 }  // namespace
 
@@ -50,6 +60,16 @@ void TQelFxBitmap::DrawGraphic(TGraphic* Graphic, const TRect& DstRect) {
   temp.SetPixelFormat(pf32bit);
   temp.SetSize(FWidth, FHeight);
   TCanvas* canvas = temp.Canvas();
+  if (HoldsOwnPixels(Graphic)) {
+    // Drawn over a copy of this bitmap, the picture is stretched, keyed and blended exactly as
+    // on any canvas, and every pixel of the result comes back, magenta ones included.
+    BitBlt(canvas->Handle(), 0, 0, FWidth, FHeight, FDC, 0, 0, SRCCOPY);
+    canvas->StretchDraw(DstRect, Graphic);
+    for (int y = 0; y < FHeight; ++y) {
+      std::memcpy(GetScanLine(y), temp.ScanLine(y), std::size_t(FWidth) * sizeof(TQelFxColor));
+    }
+    return;
+  }
   canvas->Brush()->SetColor(clFuchsia);
   canvas->Rectangle(-1, -1, FWidth + 1, FHeight + 1);  // the pen's outline falls outside
   canvas->StretchDraw(DstRect, Graphic);

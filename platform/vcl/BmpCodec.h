@@ -25,6 +25,10 @@ bool IsBmpData(const std::uint8_t* data, std::size_t size);
 // Reads a whole BMP file. Raises EInvalidGraphic with the reason for anything malformed.
 TDib ReadBmp(const std::uint8_t* data, std::size_t size);
 
+// Reads a bitmap stored without a file header, as resources hold it: the information header,
+// the colour table and the pixels one after the other. `what` names it in error messages.
+TDib ReadPackedBmp(const std::uint8_t* data, std::size_t size, const char* what);
+
 // Reads a bitmap that starts at its information header at `headerAt`, as icons store it: the
 // header's height counts the colour rows and the AND-mask rows, the colour rows follow the
 // colour table, and the mask follows them. `maskAt` receives the offset of the mask.

@@ -11,6 +11,7 @@ namespace {
 const char* const kWhat = "Bitmap image";
 
 struct TInfo {
+  std::uint32_t HeaderSize = 0;
   std::int64_t Width = 0;
   std::int64_t Height = 0;  // positive: rows stored bottom row first
   int BitCount = 0;
@@ -57,9 +58,11 @@ std::uint32_t ResolveCompression(const TByteReader& in, std::uint32_t headerSize
   in.Fail("unsupported compression");
 }
 
-TInfo ReadInfo(const TByteReader& in, std::size_t at, std::size_t pixelAt) {
+// The header's fields as stored; CheckInfo resolves and checks them.
+TInfo ReadHeader(const TByteReader& in, std::size_t at) {
   TInfo info;
   const std::uint32_t headerSize = in.U32(at);
+  info.HeaderSize = headerSize;
   std::uint32_t headerBytes = headerSize;  // with the masks that follow some headers
   if (headerSize == 12) {
     info.Width = in.U16(at + 4);
@@ -92,12 +95,17 @@ TInfo ReadInfo(const TByteReader& in, std::size_t at, std::size_t pixelAt) {
     info.TopDown = true;
     info.Height = -info.Height;
   }
+  return info;
+}
+
+// Depth, compression and size as the reader accepts them; `pixelAt` is 0 where it is not known.
+void CheckInfo(const TByteReader& in, TInfo& info, std::size_t pixelAt) {
   switch (info.BitCount) {
     case 1: case 2: case 4: case 8: case 16: case 24: case 32: break;
     case 64: in.Fail("64-bit pictures are not supported");
     default: in.Fail("unsupported bit depth");
   }
-  info.Compression = ResolveCompression(in, headerSize, info, pixelAt);
+  info.Compression = ResolveCompression(in, info.HeaderSize, info, pixelAt);
   switch (info.Compression) {
     case BI_RLE8:
       if (info.BitCount != 8) in.Fail("BI_RLE8 needs 8 bits per pixel");
@@ -111,7 +119,35 @@ TInfo ReadInfo(const TByteReader& in, std::size_t at, std::size_t pixelAt) {
   }
   if (info.TopDown && IsBmpRle(info.Compression)) in.Fail("run-length data cannot be top-down");
   if (info.Width <= 0 || info.Height <= 0) in.Fail("width or height is not positive");
+}
+
+TInfo ReadInfo(const TByteReader& in, std::size_t at, std::size_t pixelAt) {
+  TInfo info = ReadHeader(in, at);
+  CheckInfo(in, info, pixelAt);
   return info;
+}
+
+// The colour table entries the header declares (a core header's table is always full).
+std::uint64_t DeclaredColors(const TInfo& info) {
+  if (info.BitCount > 8) return info.ColorsUsed;
+  return info.Core || info.ColorsUsed == 0 ? 1ull << info.BitCount : info.ColorsUsed;
+}
+
+// Where the pixels of a bitmap without a file header start: right after its colour table.
+// After a longer header the entries are 4 bytes, or 3 when the uncompressed rows do not fit
+// after 4-byte ones but end exactly with the data after 3-byte ones (a file tells them apart
+// by its pixels' offset instead).
+std::size_t PackedPixelOffset(const TByteReader& in, const TInfo& info) {
+  const std::uint64_t colors = DeclaredColors(info);
+  if (info.Core) return info.TableAt + colors * 3;
+  const std::uint64_t fourByte = info.TableAt + colors * 4;
+  if (info.BitCount > 8 || info.Compression != BI_RGB) return fourByte;
+  // At up to 8 bits per pixel and 2^31 pixels a side the rows' size fits in 64 bits.
+  const std::uint64_t width = static_cast<std::uint64_t>(std::max<std::int64_t>(info.Width, 0));
+  const std::uint64_t stride = (width * info.BitCount + 31) / 32 * 4;
+  const std::uint64_t rows = stride * static_cast<std::uint64_t>(info.Height);
+  const std::uint64_t threeByte = info.TableAt + colors * 3;
+  return !in.Has(fourByte, rows) && in.Size() == threeByte + rows ? threeByte : fourByte;
 }
 
 // Reads the colour table into dib.Palette; returns the offset just past it. A table that
@@ -120,7 +156,7 @@ TInfo ReadInfo(const TByteReader& in, std::size_t at, std::size_t pixelAt) {
 std::size_t ReadColorTable(const TByteReader& in, const TInfo& info, std::size_t pixelAt, TDib& dib) {
   if (info.BitCount > 8) return info.TableAt + static_cast<std::size_t>(info.ColorsUsed) * 4;
   const std::uint64_t full = 1u << info.BitCount;
-  std::uint64_t count = info.Core || info.ColorsUsed == 0 ? full : info.ColorsUsed;
+  std::uint64_t count = DeclaredColors(info);
   const std::uint64_t room = pixelAt > info.TableAt ? pixelAt - info.TableAt : 0;
   std::uint64_t entrySize = info.Core ? 3 : 4;
   if (info.Core && room > 0) count = std::min(count, room / 3);
@@ -234,6 +270,15 @@ TDib ReadBmp(const std::uint8_t* data, std::size_t size) {
   std::uint32_t pixelAt = in.U32(10);
   if (pixelAt == 0) in.Fail("pixel data offset lies outside the file");
   TInfo info = ReadInfo(in, 14, pixelAt);
+  std::size_t rowsEnd = 0;
+  return ReadBody(in, info, pixelAt, rowsEnd);
+}
+
+TDib ReadPackedBmp(const std::uint8_t* data, std::size_t size, const char* what) {
+  TByteReader in(data, size, what);
+  TInfo info = ReadHeader(in, 0);
+  const std::size_t pixelAt = PackedPixelOffset(in, info);
+  CheckInfo(in, info, pixelAt);
   std::size_t rowsEnd = 0;
   return ReadBody(in, info, pixelAt, rowsEnd);
 }

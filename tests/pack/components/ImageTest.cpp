@@ -1,8 +1,10 @@
 // The image control and image list: picture layout, transitions on every change of the shown
 // picture from the previous one, disabled controls, indexes outside the list, item changes
-// reaching the controls, item assignment, and a list that goes away.
+// reaching the controls, item assignment, a list that goes away, and PNGs whose transitions
+// start and end on exactly what the control paints.
 #include "ComponentsFixture.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "pack/components/QelFxImage.h"
@@ -12,6 +14,7 @@
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Picture.h"
+#include "platform/vcl/PngImage.h"
 
 namespace {
 
@@ -175,6 +178,37 @@ TEST_F(Image, CentredPicturesOfOtherShapesPlayOverTheBackgroundAlone) {
   Application->ProcessMessages();
   EXPECT_EQ(from, before);
   EXPECT_EQ(to, Shown(*Display, Img));
+}
+
+TEST_F(Image, PicturesWithTheirOwnPixelsPlayAsTheControlPaintsThem) {
+  // A stretched PNG of pure magenta, half-transparent and clear pixels, played in and out:
+  // each transition starts and ends on exactly what the control paints itself.
+  const std::uint32_t colours[] = {0xFFFF00FF, 0x80FF00FF, 0x8000FF00, 0x00000000, 0xFF0000FF, 0x40FFFFFF};
+  TPngImage png;
+  png.SetSize(6, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) reinterpret_cast<std::uint32_t*>(png.Pixels().ScanLine(y))[x] = colours[(x + y) % 6];
+  Img->SetStretch(true);
+  List->Images()->Items(1)->Picture()->Assign(&png);
+  Application->ProcessMessages();
+  std::vector<TQelFxColor> first, last, lastOnScreen;
+  Anim->SetOnStart(TNotifyEvent([&](TObject*) {
+    first = Pixels(*Anim->SourceImage());
+    last = Pixels(*Anim->DestImage());
+  }));
+  Anim->SetOnFinish(TNotifyEvent([&](TObject*) { lastOnScreen = Shown(*Display, Img); }));
+  for (int index : {1, 0}) {
+    SCOPED_TRACE(index);
+    const std::vector<TQelFxColor> before = Shown(*Display, Img);
+    Img->SetImageIndex(index);
+    Application->ProcessMessages();
+    const std::vector<TQelFxColor> painted = Shown(*Display, Img);
+    EXPECT_EQ(first, before);
+    EXPECT_EQ(last, painted);
+    EXPECT_EQ(lastOnScreen, painted);
+  }
+  // The control did show the PNG's magenta, which the transitions kept.
+  EXPECT_NE(std::count(first.begin(), first.end(), 0xFF00FFu), 0);
 }
 
 }  // namespace

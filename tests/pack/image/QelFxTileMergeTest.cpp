@@ -7,8 +7,12 @@
 #include "pack/image/FxTestPictures.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Streams.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vcl/Bitmap.h"
+#include "platform/vcl/IcoCodec.h"
+#include "platform/vcl/Icon.h"
+#include "platform/vcl/PngImage.h"
 
 namespace {
 
@@ -158,6 +162,34 @@ TEST(QelFxMerge, DrawGraphicKeepsPixelsUnderMagenta) {
       // Platform fills write alpha 0, and DrawGraphic leaves the alpha as it finds it.
       ASSERT_EQ(drawn ? 0x00FF0000u : 0x80102030u, b.GetPixel(x, y)) << x << "," << y;
     }
+}
+
+TEST(QelFxMerge, DrawGraphicKeysIconsButKeepsEveryPixelOfPictures) {
+  // Over 0x80102030: the icon is drawn and keyed, so its opaque magenta and its clear pixel
+  // leave the pixel under them; the PNG gives its magenta, and its half-transparent red is
+  // blended over the pixel under it as on a canvas.
+  const std::vector<std::uint32_t> iconPixels{0xFFFF00FF, 0x0000FF00, 0xFF0000FF};
+  const std::vector<std::uint32_t> pngPixels{0xFFFF00FF, 0x80FF0000, 0x0000FF00};
+  TIcon icon;
+  TBytesStream ico(WriteIco({TDib::FromBgra(3, 1, iconPixels.data())}));
+  icon.LoadFromStream(&ico);
+  TPngImage png;
+  png.Pixels() = TDib::FromBgra(3, 1, pngPixels.data());
+  struct {
+    const char* Name;
+    TGraphic* Graphic;
+    std::vector<std::uint32_t> Want;
+  } cases[] = {
+      {"icon", &icon, {0x80102030, 0x80102030, 0xFF0000FF}},
+      {"png", &png, {0xFFFF00FF, 0xBF881018, 0x80102030}},
+  };
+  for (const auto& c : cases) {
+    TQelFxBitmap b;
+    b.SetSize(3, 1);
+    b.Clear(0x80102030);
+    b.DrawGraphic(c.Graphic, Rect(0, 0, 3, 1));
+    EXPECT_EQ(std::vector<std::uint32_t>(b.Bits(), b.Bits() + 3), c.Want) << c.Name;
+  }
 }
 
 }  // namespace

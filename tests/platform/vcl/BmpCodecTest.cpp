@@ -109,70 +109,6 @@ TEST(BmpRead, RleDeltaAndLiteralRuns) {
   EXPECT_EQ(indices, (std::vector<int>{0, 7, 0, 0, 1, 5, 6, 9}));
 }
 
-// A BMP file put together field by field: an information header of any size with the fields
-// of the first 40 bytes that fit in it, a colour table of 3- or 4-byte entries, and pixel
-// bytes as stored.
-struct TBmpParts {
-  std::uint32_t HeaderSize;
-  int Width, Height, BitCount;
-  std::uint32_t Compression;
-  std::uint32_t ColorsUsed;
-  std::vector<std::uint32_t> Palette;  // 0x00RRGGBB
-  int EntrySize;
-  std::vector<std::uint8_t> Pixels;
-};
-
-std::vector<std::uint8_t> BuildBmp(const TBmpParts& p) {
-  const std::size_t tableAt = 14 + p.HeaderSize;
-  std::vector<std::uint8_t> f(tableAt + p.Palette.size() * p.EntrySize);
-  f[0] = 'B', f[1] = 'M';
-  Put32(f, 10, static_cast<std::uint32_t>(f.size()));
-  auto field = [&](std::size_t offset, std::uint32_t v, int bytes) {
-    if (offset + bytes > p.HeaderSize) return;
-    bytes == 2 ? Put16(f, 14 + offset, v) : Put32(f, 14 + offset, v);
-  };
-  field(0, p.HeaderSize, 4);
-  field(4, static_cast<std::uint32_t>(p.Width), 4);
-  field(8, static_cast<std::uint32_t>(p.Height), 4);
-  field(12, 1, 2);
-  field(14, static_cast<std::uint32_t>(p.BitCount), 2);
-  field(16, p.Compression, 4);
-  field(32, p.ColorsUsed, 4);
-  for (std::size_t i = 0; i < p.Palette.size(); ++i) {
-    for (int b = 0; b < 3; ++b) f[tableAt + i * p.EntrySize + b] = static_cast<std::uint8_t>(p.Palette[i] >> (8 * b));
-  }
-  f.insert(f.end(), p.Pixels.begin(), p.Pixels.end());
-  Put32(f, 2, static_cast<std::uint32_t>(f.size()));
-  return f;
-}
-
-// Rows of indices (top row first) packed at `bits` per pixel, bottom row first, each row
-// padded to 4 bytes.
-std::vector<std::uint8_t> PackRows(const std::vector<std::vector<int>>& rows, int bits) {
-  std::vector<std::uint8_t> out;
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    std::vector<std::uint8_t> line(static_cast<std::size_t>(TDib::StrideFor(int(row->size()), bits)));
-    for (std::size_t x = 0; x < row->size(); ++x) {
-      line[x * bits / 8] |= static_cast<std::uint8_t>((*row)[x] << (8 - bits - int(x * bits % 8)));
-    }
-    out.insert(out.end(), line.begin(), line.end());
-  }
-  return out;
-}
-
-std::vector<std::uint32_t> Colours(const std::vector<std::vector<int>>& rows, const std::vector<std::uint32_t>& palette) {
-  std::vector<std::uint32_t> out;
-  for (const auto& row : rows)
-    for (int i : row) out.push_back(palette[std::size_t(i)]);
-  return out;
-}
-
-std::vector<std::uint32_t> Ramp(std::size_t count) {
-  std::vector<std::uint32_t> palette(count);
-  for (std::size_t i = 0; i < count; ++i) palette[i] = static_cast<std::uint32_t>(0x030507u * (i + 1)) & 0xFFFFFF;
-  return palette;
-}
-
 TEST(BmpRead, PalettedVariantsGoodReadersAccept) {
   const std::vector<std::vector<int>> two = {{0, 1, 2, 3, 1}, {3, 2, 1, 0, 2}, {1, 1, 3, 3, 0}};
   const std::vector<std::vector<int>> four = {{0, 15, 3, 7, 9}, {12, 1, 2, 14, 5}, {6, 6, 11, 8, 10}};
@@ -199,9 +135,6 @@ TEST(BmpRead, PalettedVariantsGoodReadersAccept) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     std::vector<std::uint8_t> file = BuildBmp(c.Parts);
-    if (c.Parts.HeaderSize == 12) {  // the core header's 16-bit fields
-      Put16(file, 18, 5), Put16(file, 20, 3), Put16(file, 22, 1), Put16(file, 24, 4);
-    }
     TDib d;
     ASSERT_NO_THROW(d = ReadBmp(file.data(), file.size()));
     ASSERT_EQ(d.Width, c.Parts.Width);
