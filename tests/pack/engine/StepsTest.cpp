@@ -11,9 +11,12 @@
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/MathUtils.h"
 #include "platform/base/Random.h"
+#include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/user/Painting.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
+#include "platform/vcl/Forms.h"
 
 namespace {
 
@@ -234,6 +237,71 @@ TEST_F(Steps, FrameWrittenStraightOntoTheCanvasEqualsTheDrawnFrame) {
   EXPECT_EQ(0, std::memcmp(FxSlots[slot].WorkImage->Bits(), d.Bits(), 4u * 41 * 29));
   StopFxEffect(slot);
   onDest.SetHandle(0);
+}
+
+TEST_F(Steps, FrameWrittenStraightIntoAWindowIsPresented) {
+  // A window's DC: the frame goes straight into the window's surface only where all of it is
+  // visible, and either way the screen shows the same frame after the next presentation.
+  struct Case {
+    const char* name;
+    int x, y;
+    bool clip;  // a clip rectangle cutting into the frame
+    bool hole;  // the DC's visible region has a hole inside the frame
+    bool direct;
+  } cases[] = {
+      {"inside", 3, 4, false, false, true},
+      {"partly outside the client", 30, 0, false, false, false},
+      {"clipped", 1, 1, true, false, false},
+      {"around a hole", 1, 1, false, true, false},
+  };
+  THeadlessDisplay display(120, 100);
+  TForm form(nullptr);
+  form.SetBorderStyle(bsNone);
+  form.SetBounds(10, 20, 60, 50);
+  form.Show();
+  Application->ProcessMessages();
+  TSectionCanvas background(60, 50, true), surface(60, 50, true);
+  TQelFxAnimationRec anim(nullptr);
+  anim.SetEffect("[ FADE ] - CircleFadeOut");
+  anim.SetTileCount(2);
+  TQelFxBitmap source, dest;
+  RandomPixels(source, 41, 29, false);
+  RandomPixels(dest, 41, 29, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TQelFxColor> shown[2], held[2];
+    bool direct[2];
+    for (int pass = 0; pass < 2; ++pass) {
+      SetFxOnePassCompose(pass == 0);
+      TQelFxBitmap d;
+      d.Assign(&dest);
+      const HRGN hole = CreateRectRgn(20, 10, 22, 12);
+      const HDC dc = c.hole ? GetDCEx(form.Handle(), hole, DCX_EXCLUDERGN) : GetDC(form.Handle());
+      BitBlt(dc, 0, 0, 60, 50, background.DC, 0, 0, SRCCOPY);
+      Application->ProcessMessages();
+      if (c.clip) IntersectClipRect(dc, 0, 0, 20, 20);
+      TCanvas canvas;
+      canvas.SetHandle(dc);
+      const int slot = StartFxEffect(&canvas, c.x, c.y, &source, &d, &anim);
+      FxSlots[slot].Elapsed = 160.01f;
+      ProcessFxSlot(slot);
+      direct[pass] = FxSlots[slot].FrameOnCanvas;
+      StopFxEffect(slot);
+      Application->ProcessMessages();
+      for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 60; ++x) shown[pass].push_back(display.ScreenPixel(10 + x, 20 + y));
+      BitBlt(surface.DC, 0, 0, 60, 50, dc, 0, 0, SRCCOPY);
+      held[pass] = surface.Pixels();
+      canvas.SetHandle(0);
+      ReleaseDC(form.Handle(), dc);
+      DeleteObject(hole);
+    }
+    EXPECT_EQ(c.direct, direct[0]);
+    EXPECT_FALSE(direct[1]);
+    EXPECT_EQ(held[1], held[0]);
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_NE(background.Pixels(), held[0]);  // the frame did land
+  }
 }
 
 TEST_F(Steps, MaskScalingClipsAndSteps) {
