@@ -14,6 +14,7 @@
 
 #include "bench/EffectProcTiming.h"
 #include "pack/engine/QelFxEffect.h"
+#include "pack/engine/QelFxWorkers.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/vcl/Application.h"
@@ -97,6 +98,34 @@ inline TTransitionTiming TimeTransition(TCanvas* Canvas, TQelFxBitmap& OldPictur
   t.MeanMs = total / t.Ticks;
   t.CpuMs = cpu / t.Ticks;
   return t;
+}
+
+// The same transition on one thread, then on Threads when that is more than one.
+struct TThreadedTimings {
+  TTransitionTiming One;
+  TTransitionTiming Threaded;  // Ticks 0 when not run
+  int Threads = 1;
+};
+
+inline TThreadedTimings TimeOnOneAndMoreThreads(TCanvas* Canvas, TQelFxBitmap& OldPicture, TQelFxBitmap& NewPicture,
+                                                const std::string& Effect, int Ticks, int Threads) {
+  TThreadedTimings t;
+  t.Threads = Threads;
+  SetFxWorkerThreads(1);
+  t.One = TimeTransition(Canvas, OldPicture, NewPicture, Effect, Ticks);
+  if (Threads > 1) {
+    SetFxWorkerThreads(Threads);
+    t.Threaded = TimeTransition(Canvas, OldPicture, NewPicture, Effect, Ticks);
+  }
+  return t;
+}
+
+// " threads <N> <mean ms> cpu <processor ms per tick>" for a threaded run, else nothing.
+inline std::string ThreadedFields(const TThreadedTimings& T) {
+  if (T.Threaded.Ticks == 0) return "";
+  char text[96];
+  std::snprintf(text, sizeof text, " threads %d %.3f cpu %.3f", T.Threads, T.Threaded.MeanMs, T.Threaded.CpuMs);
+  return text;
 }
 
 // One copy of Bytes between two buffers, the fastest of Runs. Cold: a buffer larger than any

@@ -1,19 +1,21 @@
 // The frame driver against ffmpeg's xfade filter at 1920 x 1080, one line per case:
-// "<case> <ours ms/frame> <peer ms/frame> <ours/peer> best <ours' fastest tick>", then a line
-// on the peer's threads, "frame_memcpy_cold <ms> - -" and "frame_memcpy_warm <ms> - -", then one
+// "<case> <ours ms/frame> <peer ms/frame> <ours/peer> best <ours' fastest tick>", followed, with
+// worker threads (SHIMMER_THREADS, default the processors up to 8), by " threads <N> <ours' mean
+// on them> cpu <processor ms per tick, every thread>"; then a line on the peer's threads,
+// "frame_memcpy_cold <ms> - -" and "frame_memcpy_warm <ms> - -", then one
 // "effect:<short name> <ms at 50> <ms at 100>" line for each of the 58 procedures.
 // Fairness: both sides make the same 100 frames of one whole transition (every progress value)
-// on one thread. Ours is the mean wall time of every ProcessFxSlot tick (copy, effect, mask to
-// alpha, key colour, blend, the frame onto a window canvas of the headless display), each
-// frame presented untimed before the next; the fastest tick is printed beside it. The peer is
-// the wall time of an ffmpeg run blending two generated rgba inputs with xfade, less the same
-// run without xfade (input generation and conversion drop out), divided by the frame count, the
-// faster of two runs; -filter_threads, -filter_complex_threads and -threads are all 1, and the
-// run's processor time against its wall time shows that it kept to one core. The peer's
-// inputs are plain colours while ours are noise, which only helps the peer's caches. The
-// anchor copies one frame from memory to memory: cold with the caches flushed first (what a
-// tick meets at 4K) and warm straight after another copy. "--ours [CASE]" skips the peer and
-// the per-procedure lines (and other cases), for quick runs on the driver.
+// on one thread; our threaded run is reported apart. Ours is the mean wall time of every
+// ProcessFxSlot tick (copy, effect, mask to alpha, key colour, blend, the frame onto a window
+// canvas of the headless display), each frame presented untimed before the next; the fastest
+// tick is printed beside it. The peer is the wall time of an ffmpeg run blending two generated
+// rgba inputs with xfade, less the same run without xfade (input generation and conversion
+// drop out), divided by the frame count, the faster of two runs; -filter_threads,
+// -filter_complex_threads and -threads are all 1, and its processor time against its wall time
+// shows that it kept to one core. The peer's inputs are plain colours while ours are noise,
+// which if anything helps the peer's caches. The anchor copies one frame from memory to memory:
+// cold with the caches flushed first (what a 4K tick meets) and warm straight after another
+// copy. "--ours [CASE]" skips the peer and the per-procedure lines (and other cases).
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -120,15 +122,19 @@ int main(int argc, char** argv) {
     bench::FillPattern(newPicture, kW, kH, 2);
     THeadlessDisplay display;
     const bench::TWindowCanvas window(display, kW, kH);
+    const int threads = FxWorkerThreads();
     for (const TCase& c : kCases) {
       if (!only.empty() && only != c.Name) continue;
-      const bench::TTransitionTiming ours =
-          bench::TimeTransition(window.Canvas(), oldPicture, newPicture, c.Effect, kFrames);
+      const bench::TThreadedTimings t =
+          bench::TimeOnOneAndMoreThreads(window.Canvas(), oldPicture, newPicture, c.Effect, kFrames, threads);
+      const bench::TTransitionTiming& ours = t.One;
+      const std::string threaded = bench::ThreadedFields(t);
       if (oursOnly) {
-        std::printf("%s %.3f - - best %.3f\n", c.Name, ours.MeanMs, ours.BestMs);
+        std::printf("%s %.3f - - best %.3f%s\n", c.Name, ours.MeanMs, ours.BestMs, threaded.c_str());
       } else {
         const double peer = PeerMsPerFrame(c.Xfade);
-        std::printf("%s %.3f %.3f %.3f best %.3f\n", c.Name, ours.MeanMs, peer, ours.MeanMs / peer, ours.BestMs);
+        std::printf("%s %.3f %.3f %.3f best %.3f%s\n", c.Name, ours.MeanMs, peer, ours.MeanMs / peer, ours.BestMs,
+                    threaded.c_str());
       }
       std::fflush(stdout);
     }

@@ -1,11 +1,17 @@
 // How the frame ticks grow with the frame: for every one of the 58 effects and the bitmap
 // animation at 320x240, 800x600, 1920x1080 and 3840x2160, one line
 // "<short name> <W>x<H> <mean ms> <cold memcpy ms of the frame> <ratio>" ("Bitmap": the bitmap
-// animation). The mean is over every tick of one whole transition (percents 1 to 100) onto a
-// window canvas of the headless display, each tick presented untimed before the next; the
-// anchor is the fastest of ten copies of one frame from memory to memory with the caches
-// flushed. Options: --effects A,B (short names), --sizes WxH,WxH, --ticks N (frames of the
-// transition, default 100).
+// animation; a space in a name becomes "_"). The mean is over every tick of one whole
+// transition (percents 1 to 100) onto a window canvas of the headless display, on one thread,
+// each tick presented untimed before the next; the anchor is the fastest of ten copies of one
+// frame from memory to memory with the caches flushed. With worker threads (SHIMMER_THREADS,
+// default the processors up to 8, or --threads) the transition runs again on them and the line
+// goes on with " threads <N> <mean ms> cpu <processor ms per tick, every thread>"; the
+// dissolves keep their reveal order per grid size, so the first run at a size pays for making
+// it and the threaded run after it does not.
+// Options: --effects A,B (short names), --sizes WxH,WxH, --ticks N (frames of the transition,
+// default 100), --threads N.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -24,6 +30,7 @@ struct TOptions {
   std::vector<std::string> Effects;  // empty: all
   std::vector<TSize2> Sizes{{320, 240}, {800, 600}, {1920, 1080}, {3840, 2160}};
   int Ticks = 100;
+  int Threads = 0;  // 0: the pool's own choice
 };
 
 std::vector<std::string> SplitList(const std::string& text) {
@@ -36,7 +43,7 @@ std::vector<std::string> SplitList(const std::string& text) {
 }
 
 [[noreturn]] void Usage(const char* problem) {
-  std::fprintf(stderr, "engine_scaling: %s\nusage: engine_scaling [--effects A,B] [--sizes WxH,WxH] [--ticks N]\n",
+  std::fprintf(stderr, "engine_scaling: %s\nusage: engine_scaling [--effects A,B] [--sizes WxH,WxH] [--ticks N] [--threads N]\n",
                problem);
   std::exit(2);
 }
@@ -61,6 +68,9 @@ TOptions ParseOptions(int argc, char** argv) {
     } else if (arg == "--ticks") {
       options.Ticks = std::atoi(value.c_str());
       if (options.Ticks < 3 || options.Ticks > 450) Usage("ticks must lie in 3..450");
+    } else if (arg == "--threads") {
+      options.Threads = std::atoi(value.c_str());
+      if (options.Threads < 1) Usage("threads must be at least 1");
     } else {
       Usage(("unknown option " + arg).c_str());
     }
@@ -75,7 +85,11 @@ struct TEffect {
 
 std::vector<TEffect> ChosenEffects(const TOptions& options) {
   std::vector<TEffect> all;
-  for (const TQelFxBuiltinProc& proc : FxBuiltinProcs) all.push_back({proc.Name, FxProcKindPrefix(proc.Kind) + proc.Name});
+  for (const TQelFxBuiltinProc& proc : FxBuiltinProcs) {
+    std::string shortName = proc.Name;
+    std::replace(shortName.begin(), shortName.end(), ' ', '_');  // one field per name
+    all.push_back({shortName, FxProcKindPrefix(proc.Kind) + proc.Name});
+  }
   all.push_back({"Bitmap", FxBitmapEffectName});
   if (options.Effects.empty()) return all;
   std::vector<TEffect> chosen;
@@ -101,6 +115,7 @@ int main(int argc, char** argv) {
   InitFxEffectUnit();
   {
     const std::vector<TEffect> effects = ChosenEffects(options);
+    const int threads = options.Threads ? options.Threads : FxWorkerThreads();
     THeadlessDisplay display;
     for (const TSize2& size : options.Sizes) {
       TQelFxBitmap oldPicture, newPicture;
@@ -109,10 +124,10 @@ int main(int argc, char** argv) {
       const bench::TWindowCanvas window(display, size.W, size.H);
       const double memcpyMs = bench::FrameMemcpyMs(size.W, size.H, true);
       for (const TEffect& effect : effects) {
-        const bench::TTransitionTiming t =
-            bench::TimeTransition(window.Canvas(), oldPicture, newPicture, effect.Name, options.Ticks);
-        std::printf("%s %dx%d %.3f %.3f %.2f\n", effect.Short.c_str(), size.W, size.H, t.MeanMs, memcpyMs,
-                    t.MeanMs / memcpyMs);
+        const bench::TThreadedTimings t = bench::TimeOnOneAndMoreThreads(window.Canvas(), oldPicture, newPicture,
+                                                                         effect.Name, options.Ticks, threads);
+        std::printf("%s %dx%d %.3f %.3f %.2f%s\n", effect.Short.c_str(), size.W, size.H, t.One.MeanMs, memcpyMs,
+                    t.One.MeanMs / memcpyMs, bench::ThreadedFields(t).c_str());
         std::fflush(stdout);
       }
     }

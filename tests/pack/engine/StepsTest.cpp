@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pack/engine/QelFxSteps.h"
+#include "pack/engine/QelFxWorkers.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/MathUtils.h"
 #include "platform/base/Random.h"
@@ -73,9 +74,11 @@ class Steps : public EngineTest {
     RegisterFxProc("ShiftTopRow", pkSlide, FxProcAddress(&ShiftTopRow));
     FxEffectNames->Add("[ FADE ] - CapturingPlasma");
     FxEffectNames->Add("[ SLIDE ] - ShiftTopRow");
+    FOldThreads = FxWorkerThreads();
   }
   void TearDown() override {
     SetFxOnePassCompose(true);
+    SetFxWorkerThreads(FOldThreads);
     EngineTest::TearDown();
   }
   // One tick of a fresh transition at the given time into it.
@@ -85,6 +88,7 @@ class Steps : public EngineTest {
     FxSlots[slot].Elapsed = elapsed;
     return slot;
   }
+  int FOldThreads = 1;
 };
 
 }  // namespace
@@ -144,6 +148,48 @@ TEST_F(Steps, DrawingPathMatchesOnePassPath) {
   }
   EXPECT_EQ(frames[0], frames[1]);
   EXPECT_EQ(0, std::memcmp(destA.Bits(), destB.Bits(), 4u * 41 * 29));
+}
+
+TEST_F(Steps, WorkerThreadsGiveTheFramesOfOneThread) {
+  // Frames large enough to be cut into bands, against one thread and the drawing path.
+  struct Case {
+    const char* effect;
+    int res, tiles;
+    TQelFxRotation rotation;
+  } cases[] = {{"[ FADE ] - CircleFadeOut", 1, 1, krNone},
+               {"[ FADE ] - CircleFadeOut", 2, 3, krRotate90},
+               {FxBitmapEffectName, 1, 1, krRotate270}};
+  const int w = 1024, h = 520;
+  TQelFxBitmap source, dest;
+  RandomPixels(source, w, h, false);
+  RandomPixels(dest, w, h, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.effect << " res " << c.res << " tiles " << c.tiles);
+    TQelFxAnimationRec anim(nullptr);
+    anim.SetEffect(c.effect);
+    anim.SetResolution(c.res);
+    anim.SetTileCount(c.tiles);
+    anim.SetRotation(c.rotation);
+    anim.Bitmap()->SetSize(37, 23);
+    for (int i = 0; i < 37 * 23; ++i) anim.Bitmap()->Canvas()->SetPixels(i % 37, i / 37, static_cast<TColor>(Random(0x1000000)));
+    std::vector<TQelFxColor> frames[3], news[3];
+    const int threads[3] = {1, 4, 4};
+    for (int way = 0; way < 3; ++way) {
+      SetFxWorkerThreads(threads[way]);
+      SetFxOnePassCompose(way < 2);
+      TQelFxBitmap d;
+      d.Assign(&dest);
+      const int slot = StartAt(source, d, anim, 240.01f);
+      ProcessFxSlot(slot);
+      frames[way].assign(FxSlots[slot].WorkImage->Bits(), FxSlots[slot].WorkImage->Bits() + w * h);
+      news[way].assign(d.Bits(), d.Bits() + w * h);
+      StopFxEffect(slot);
+    }
+    EXPECT_TRUE(frames[0] == frames[1]);
+    EXPECT_TRUE(frames[0] == frames[2]);
+    EXPECT_TRUE(news[0] == news[1]);
+    EXPECT_TRUE(news[0] == news[2]);
+  }
 }
 
 // A canvas on a 32-bit section of its own, top-down or bottom-up, filled with a pattern.
