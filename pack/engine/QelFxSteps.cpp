@@ -1,5 +1,5 @@
-// The per-frame steps: masks from pkFade procedures and from the grey map, offset maps of
-// pkSlide procedures, manual frames, and the composition of a masked frame.
+// The per-frame steps: masks from pkFade procedures and from the grey map, manual frames, and
+// the composition of a masked frame.
 #include "pack/engine/QelFxSteps.h"
 
 #include <algorithm>
@@ -147,9 +147,11 @@ void ComposeMaskedFrame(TQelFxSlot& Slot) {
 
 void SetFxOnePassCompose(bool Enabled) { gOnePass = Enabled; }
 
+// SHIMMER_NO_SIMD asks for the plain routines everywhere.
+bool FxFastStepsEnabled() { return gOnePass && !FastPathsDisabled(); }
+
 bool FxSlotComposesInOnePass(const TQelFxSlot& Slot) {
-  // SHIMMER_NO_SIMD asks for the plain routines everywhere.
-  if (!gOnePass || FastPathsDisabled() || (Slot.Item && Slot.Item->Kind() != pkFade)) return false;
+  if (!FxFastStepsEnabled() || (Slot.Item && Slot.Item->Kind() != pkFade)) return false;
   const TQelFxBitmap* src = Slot.SourceImage;
   const TQelFxBitmap* dest = Slot.DestImage;
   // The source is copied plainly only with both flags clear; the pass assumes equal sizes.
@@ -254,78 +256,4 @@ void DoManualStep(TQelFxSlot& Slot, BYTE Percent) {
   TQelFxBitmap* dest = Slot.DestImage;
   FxClearKeyAlpha(dest->Bits(), dest->Width() * dest->Height(), FxKeyColor);
   FxManualProc(Slot.Item->Proc())(Slot.WorkImage.get(), dest, Slot.Animation, Percent);
-}
-
-void DoSlideStep(TQelFxSlot& Slot, BYTE Percent) {
-  TFxEndPackedGuard endPacked;
-  const int w = Slot.MaskWidth;
-  const int h = Slot.MaskHeight;
-  const TQelFxRotation rotation = Slot.Animation->Rotation();
-  const bool turned = rotation == krRotate90 || rotation == krRotate270;
-  TQelFxSlideCell* cells = Slot.Cells.get();
-  std::memset(static_cast<void*>(cells), 0, static_cast<std::size_t>(Slot.BufferSize));
-  FxSlideProc(Slot.Item->Proc())(cells, turned ? h : w, turned ? w : h, Percent);
-
-  TQelFxBitmap* dest = Slot.DestImage;
-  TQelFxBitmap* work = Slot.WorkImage.get();
-  const int res = LiveResolution(Slot);
-  const int tiles = LiveTileCount(Slot);
-  const int tw = work->Width() / tiles + 1;
-  const int th = work->Height() / tiles + 1;
-  const int destW = dest->Width(), destH = dest->Height();
-  const int outW = std::min(destW, work->Width()), outH = std::min(destH, work->Height());
-  for (int tx = 0; tx < tiles; ++tx) {
-    for (int ty = 0; ty < tiles; ++ty) {
-      for (int cx = 0; cx < w; ++cx) {
-        for (int cy = 0; cy < h; ++cy) {
-          const TQelFxSlideCell* rec;
-          int sx, sy;
-          switch (rotation) {
-            case krRotate90:
-              rec = &cells[static_cast<std::size_t>(w - 1 - cx) * h + cy];
-              sx = w - 1 - rec->SourceY;
-              sy = rec->SourceX;
-              break;
-            case krRotate180:
-              rec = &cells[static_cast<std::size_t>(h - 1 - cy) * w + (w - 1 - cx)];
-              sx = w - 1 - rec->SourceX;
-              sy = h - 1 - rec->SourceY;
-              break;
-            case krRotate270:
-              rec = &cells[static_cast<std::size_t>(cx) * h + (h - 1 - cy)];
-              sx = rec->SourceY;
-              sy = h - 1 - rec->SourceX;
-              break;
-            default:
-              rec = &cells[static_cast<std::size_t>(cy) * w + cx];
-              sx = rec->SourceX;
-              sy = rec->SourceY;
-              break;
-          }
-          const BYTE alpha = static_cast<BYTE>(rec->Alpha & 0xFF);
-          if (alpha == 0) continue;  // a blend with opacity 0 changes nothing
-          for (int px = res * cx; px <= res * (cx + 1); ++px) {
-            const std::int64_t dx = static_cast<std::int64_t>(tx) * tw + px;
-            const std::int64_t qx = static_cast<std::int64_t>(tx) * tw + static_cast<std::int64_t>(sx) * res + (px - res * cx);
-            if (dx >= outW || qx < 0 || qx >= destW || qx < static_cast<std::int64_t>(tx) * tw ||
-                qx > static_cast<std::int64_t>(tx + 1) * tw) {
-              continue;
-            }
-            for (int py = res * cy; py <= res * (cy + 1); ++py) {
-              const std::int64_t dy = static_cast<std::int64_t>(ty) * th + py;
-              const std::int64_t qy = static_cast<std::int64_t>(ty) * th + static_cast<std::int64_t>(sy) * res + (py - res * cy);
-              if (dy >= outH || qy < 0 || qy >= destH || qy < static_cast<std::int64_t>(ty) * th ||
-                  qy > static_cast<std::int64_t>(ty + 1) * th) {
-                continue;
-              }
-              const TQelFxColor s = *dest->GetPixelPtr(static_cast<int>(qx), static_cast<int>(qy));
-              if ((s >> 24) == 0) continue;
-              TQelFxColor* o = work->GetPixelPtr(static_cast<int>(dx), static_cast<int>(dy));
-              *o = alpha == 255 ? s : FxBlendPixel((s & 0x00FFFFFFu) | (static_cast<TQelFxColor>(alpha) << 24), *o);
-            }
-          }
-        }
-      }
-    }
-  }
 }
