@@ -30,33 +30,44 @@ struct TSlideFrame {
   int OutStride, OutW, OutH;
 };
 
-// The record of grid cell (cx, cy) and its source cell on the grid.
+// The record of grid cell (cx, cy) and its source cell on the grid, for one rotation.
+template <TQelFxRotation R>
 const TQelFxSlideCell& CellOf(const TSlideFrame& f, int cx, int cy, int& sx, int& sy) {
   const int w = f.W, h = f.H;
   const TQelFxSlideCell* rec;
-  switch (f.Rotation) {
-    case krRotate90:
-      rec = &f.Cells[static_cast<std::size_t>(w - 1 - cx) * h + cy];
-      sx = w - 1 - rec->SourceY;
-      sy = rec->SourceX;
-      break;
-    case krRotate180:
-      rec = &f.Cells[static_cast<std::size_t>(h - 1 - cy) * w + (w - 1 - cx)];
-      sx = w - 1 - rec->SourceX;
-      sy = h - 1 - rec->SourceY;
-      break;
-    case krRotate270:
-      rec = &f.Cells[static_cast<std::size_t>(cx) * h + (h - 1 - cy)];
-      sx = rec->SourceY;
-      sy = h - 1 - rec->SourceX;
-      break;
-    default:
-      rec = &f.Cells[static_cast<std::size_t>(cy) * w + cx];
-      sx = rec->SourceX;
-      sy = rec->SourceY;
-      break;
+  if constexpr (R == krRotate90) {
+    rec = &f.Cells[static_cast<std::size_t>(w - 1 - cx) * h + cy];
+    sx = w - 1 - rec->SourceY;
+    sy = rec->SourceX;
+  } else if constexpr (R == krRotate180) {
+    rec = &f.Cells[static_cast<std::size_t>(h - 1 - cy) * w + (w - 1 - cx)];
+    sx = w - 1 - rec->SourceX;
+    sy = h - 1 - rec->SourceY;
+  } else if constexpr (R == krRotate270) {
+    rec = &f.Cells[static_cast<std::size_t>(cx) * h + (h - 1 - cy)];
+    sx = rec->SourceY;
+    sy = h - 1 - rec->SourceX;
+  } else {
+    rec = &f.Cells[static_cast<std::size_t>(cy) * w + cx];
+    sx = rec->SourceX;
+    sy = rec->SourceY;
   }
   return *rec;
+}
+
+// Calls Call.template operator()<R>() for the frame's rotation R.
+template <class TCall>
+decltype(auto) WithRotation(const TSlideFrame& f, TCall Call) {
+  switch (f.Rotation) {
+    case krRotate90: return Call.template operator()<krRotate90>();
+    case krRotate180: return Call.template operator()<krRotate180>();
+    case krRotate270: return Call.template operator()<krRotate270>();
+    default: return Call.template operator()<krNone>();
+  }
+}
+
+const TQelFxSlideCell& CellOf(const TSlideFrame& f, int cx, int cy, int& sx, int& sy) {
+  return WithRotation(f, [&]<TQelFxRotation R>() -> const TQelFxSlideCell& { return CellOf<R>(f, cx, cy, sx, sy); });
 }
 
 // The source position of pixel P (tile-relative) of cell C whose source cell is S, on an axis
@@ -238,19 +249,25 @@ struct TResolvedCell {
 };
 
 // Cell row Cy of the map, resolved.
+template <TQelFxRotation R>
 void ResolveCellRow(const TSlideFrame& f, int Cy, TResolvedCell* Row) {
   // The source position q of a pixel is good in [0, SourceSize) and inside its tile, [0, Tile].
-  auto good = [](std::int64_t q, int size, int tile) { return q >= 0 && q < size && q <= tile; };
+  const unsigned limitX = static_cast<unsigned>(std::min(f.SourceW, f.TileW + 1));
+  const unsigned limitY = static_cast<unsigned>(std::min(f.SourceH, f.TileH + 1));
   for (int cx = 0; cx < f.W; ++cx) {
     int sx, sy;
-    const TQelFxSlideCell& rec = CellOf(f, cx, Cy, sx, sy);
+    const TQelFxSlideCell& rec = CellOf<R>(f, cx, Cy, sx, sy);
     TResolvedCell& r = Row[cx];
     r.Alpha = static_cast<BYTE>(rec.Alpha & 0xFF);
     r.Index = static_cast<std::int64_t>(sy) * f.SourceW + sx;
-    const int xs = good(sx, f.SourceW, f.TileW) | good(sx + 1, f.SourceW, f.TileW) << 1;
-    const int ys = good(sy, f.SourceH, f.TileH) | good(sy + 1, f.SourceH, f.TileH) << 1;
-    r.Reach = r.Alpha == 0 ? 0 : static_cast<BYTE>((ys & 1 ? xs : 0) | (ys & 2 ? xs << 2 : 0));
+    const int xs = (static_cast<unsigned>(sx) < limitX) | (static_cast<unsigned>(sx + 1) < limitX) << 1;
+    const bool yOwn = static_cast<unsigned>(sy) < limitY, yBelow = static_cast<unsigned>(sy + 1) < limitY;
+    r.Reach = r.Alpha == 0 ? 0 : static_cast<BYTE>((yOwn ? xs : 0) | (yBelow ? xs << 2 : 0));
   }
+}
+
+void ResolveCellRow(const TSlideFrame& f, int Cy, TResolvedCell* Row) {
+  WithRotation(f, [&]<TQelFxRotation R>() { ResolveCellRow<R>(f, Cy, Row); });
 }
 
 inline TCellWrite ResolvedWrite(const TSlideFrame& f, const TResolvedCell& c, int Ox, int Oy) {
