@@ -81,57 +81,68 @@ TFxPixelBlock FrameRows(TQelFxSlot& Slot) {
   return {work->Bits(), work->Width(), work->Width(), work->Height()};
 }
 
+// What the row bands of the one-pass compose read and write. (Handed over by value: the
+// pixel stores could otherwise alias what a lambda captured by reference, and every value
+// would be read again after each store.)
+struct TComposeRows {
+  TQelFxColor* Dest;           // the new picture, its alpha set here
+  const TQelFxColor* Source;   // the old picture
+  TFxPixelBlock Frame;
+  const BYTE* Mask;
+  int MaskWidth;
+  const int* Cols;             // mask column of each pixel column, -1 outside every tile
+  const int* Rows;             // the same for the rows
+  int Width;
+  TFxMaskBlendLine MaskBlend;  // the whole row in one call, with one tile at full resolution
+};
+
+void ComposeRowBand(const TComposeRows J, int First, int Last) {
+  TFxEndPackedGuard endPacked;
+  const std::size_t rowBytes = sizeof(TQelFxColor) * static_cast<std::size_t>(J.Width);
+  for (int y = First; y < Last; ++y) {
+    TQelFxColor* d = J.Dest + static_cast<std::size_t>(y) * J.Width;
+    const TQelFxColor* s = J.Source + static_cast<std::size_t>(y) * J.Width;
+    TQelFxColor* o = J.Frame.Row(y);
+    const int maskRow = J.Rows[y];
+    if (J.MaskBlend && maskRow >= 0) {
+      J.MaskBlend(d, J.Mask + static_cast<std::size_t>(maskRow) * J.MaskWidth, s, o, J.Width);
+      continue;
+    }
+    if (maskRow >= 0) {
+      const BYTE* m = J.Mask + static_cast<std::size_t>(maskRow) * J.MaskWidth;
+      for (int x = 0; x < J.Width; ++x) {
+        const TQelFxColor c = d[x] & 0x00FFFFFFu;
+        const TQelFxColor a = J.Cols[x] >= 0 ? m[J.Cols[x]] : d[x] >> 24;
+        d[x] = c | (c == FxKeyColor ? 0u : a << 24);
+      }
+    } else {
+      FxClearKeyAlpha(d, J.Width, FxKeyColor);
+    }
+    std::memcpy(o, s, rowBytes);
+    FxBlendLine(d, o, J.Width);
+  }
+}
+
 // The same result as ComposeByDrawing plus the copy of the old picture, in one pass over
 // the rows: new alpha from the mask (or kept), key colour cleared, old row copied into the
 // frame row and the new row blended over it while both are in the cache.
 void ComposeInOnePass(TQelFxSlot& Slot) {
   TQelFxBitmap* dest = Slot.DestImage;
-  const TFxPixelBlock frame = FrameRows(Slot);
   const int res = LiveResolution(Slot);
   const int tiles = LiveTileCount(Slot);
   const int w = Slot.MaskWidth;
   const int h = Slot.MaskHeight;
   const int width = dest->Width();
   const int height = dest->Height();
-  // Kept between ticks; the bands read the calling thread's tables through these references.
-  static thread_local std::vector<int> colTable, rowTable;
-  std::vector<int>& cols = colTable;
-  std::vector<int>& rows = rowTable;
+  static thread_local std::vector<int> cols, rows;  // kept between ticks
   TileIndexTable(cols, width, w, res * w, tiles);
   TileIndexTable(rows, height, h, res * h, tiles);
   // With one tile at full resolution the mask column is the pixel column.
   const bool identity = tiles == 1 && res == 1;
-  const BYTE* mask = Slot.Mask.get();
-  const TQelFxColor* src = Slot.SourceImage->Bits();
-  TQelFxColor* dst = dest->Bits();
-  const std::size_t rowBytes = sizeof(TQelFxColor) * static_cast<std::size_t>(width);
-  // With one tile at full resolution a whole row is one call of the set's masked row.
-  const TFxMaskBlendLine maskBlend = identity ? FxMaskBlendLineFor(FxBlendLine) : nullptr;
+  const TComposeRows job{dest->Bits(), Slot.SourceImage->Bits(), FrameRows(Slot), Slot.Mask.get(), w, cols.data(),
+                         rows.data(), width, identity ? FxMaskBlendLineFor(FxBlendLine) : nullptr};
   // Rows are independent: each reads its own rows of the pictures and writes its own rows.
-  FxForEachRowBand(height, width, kMinBandPixels, [&](int first, int last) {
-    TFxEndPackedGuard endPacked;
-    for (int y = first; y < last; ++y) {
-      TQelFxColor* d = dst + static_cast<std::size_t>(y) * width;
-      const TQelFxColor* s = src + static_cast<std::size_t>(y) * width;
-      TQelFxColor* o = frame.Row(y);
-      if (maskBlend && rows[y] >= 0) {
-        maskBlend(d, mask + static_cast<std::size_t>(rows[y]) * w, s, o, width);
-        continue;
-      }
-      if (rows[y] >= 0) {
-        const BYTE* m = mask + static_cast<std::size_t>(rows[y]) * w;
-        for (int x = 0; x < width; ++x) {
-          const TQelFxColor c = d[x] & 0x00FFFFFFu;
-          const TQelFxColor a = cols[x] >= 0 ? m[cols[x]] : d[x] >> 24;
-          d[x] = c | (c == FxKeyColor ? 0u : a << 24);
-        }
-      } else {
-        FxClearKeyAlpha(d, width, FxKeyColor);
-      }
-      std::memcpy(o, s, rowBytes);
-      FxBlendLine(d, o, width);
-    }
-  });
+  FxForEachRowBand(height, width, kMinBandPixels, [job](int first, int last) { ComposeRowBand(job, first, last); });
   dest->SetAlphaBlend(true);
 }
 
@@ -226,6 +237,30 @@ void DoFadeStep(TQelFxSlot& Slot, BYTE Percent) {
   ComposeMaskedFrame(Slot);
 }
 
+namespace {
+
+// Mask rows First .. Last - 1 of the bitmap animation: the grey map shifted by Shift. (The
+// values come as parameters: byte stores may alias anything a lambda captured by reference,
+// which would keep the compiler from vectorising.)
+void GreyRowsToMask(const BYTE* Grey, BYTE* Mask, int W, int H, TQelFxRotation Rotation, int Shift, int First,
+                    int Last) {
+  for (int y = First; y < Last; ++y) {
+    // Along a row of the grid the grey map's index moves by a fixed step for every rotation.
+    const std::ptrdiff_t start = FxGreyIndex(W, H, 0, y, Rotation);
+    const std::ptrdiff_t step = W > 1 ? FxGreyIndex(W, H, 1, y, Rotation) - start : 0;
+    BYTE* out = Mask + static_cast<std::size_t>(y) * W;
+    const BYTE* g = Grey + start;
+    if (step == 1) {
+      // Unrotated rows run forwards through the map: a loop the compiler vectorises.
+      for (int x = 0; x < W; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x] + Shift, 0, 255));
+    } else {
+      for (int x = 0; x < W; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x * step] + Shift, 0, 255));
+    }
+  }
+}
+
+}  // namespace
+
 void DoBitmapStep(TQelFxSlot& Slot, BYTE Percent) {
   const int w = Slot.MaskWidth;
   const int h = Slot.MaskHeight;
@@ -234,21 +269,8 @@ void DoBitmapStep(TQelFxSlot& Slot, BYTE Percent) {
   const BYTE* grey = Slot.AuxMask.get();
   BYTE* mask = Slot.Mask.get();
   // A mask cell takes a quarter of a pixel's work: bands of four times as many cells.
-  FxForEachRowBand(h, w, 4 * kMinBandPixels, [&](int first, int last) {
-    for (int y = first; y < last; ++y) {
-      // Along a row of the grid the grey map's index moves by a fixed step for every rotation.
-      const std::ptrdiff_t start = FxGreyIndex(w, h, 0, y, rotation);
-      const std::ptrdiff_t step = w > 1 ? FxGreyIndex(w, h, 1, y, rotation) - start : 0;
-      BYTE* out = mask + static_cast<std::size_t>(y) * w;
-      const BYTE* g = grey + start;
-      if (step == 1) {
-        // Unrotated rows run forwards through the map: a loop the compiler vectorises.
-        for (int x = 0; x < w; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x] + shift, 0, 255));
-      } else {
-        for (int x = 0; x < w; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x * step] + shift, 0, 255));
-      }
-    }
-  });
+  FxForEachRowBand(h, w, 4 * kMinBandPixels,
+                   [=](int first, int last) { GreyRowsToMask(grey, mask, w, h, rotation, shift, first, last); });
   ComposeMaskedFrame(Slot);
 }
 
