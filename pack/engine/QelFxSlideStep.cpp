@@ -279,64 +279,67 @@ inline TCellWrite ResolvedWrite(const TSlideFrame& f, const TResolvedCell& c, in
 
 // The same for one tile at full resolution (the defaults): pixel (x, y) is reached by cells
 // x - 1 and x across and y - 1 and y down, in that order, each resolved once per row.
-void ShowOneTileByRows(const TSlideFrame& f) {
-  FxForEachRowBand(f.OutH, f.OutW, kMinBandPixels, [&](int firstRow, int lastRow) {
-    TFxEndPackedGuard endPacked;
-    std::vector<TResolvedCell> above(static_cast<std::size_t>(f.W)), here(static_cast<std::size_t>(f.W));
-    int aboveRow = -1;  // the cell row that `above` holds
-    for (int dy = firstRow; dy < lastRow; ++dy) {
-      // Cell rows dy - 1 and dy; the grid is one cell wider and taller than the frame.
-      const bool hasAbove = dy >= 1 && dy - 1 < f.H;
-      const bool hasHere = dy < f.H;
-      if (hasAbove && aboveRow != dy - 1) ResolveCellRow(f, dy - 1, above.data());
-      if (hasHere) ResolveCellRow(f, dy, here.data());
-      const TResolvedCell* rows[2] = {hasAbove ? above.data() : here.data(), here.data()};
-      const int offsets[2] = {hasAbove ? 1 : 0, 0};
-      const int firstRowHit = hasAbove ? 0 : 1;
-      const int ny = (hasAbove ? 1 : 0) + (hasHere ? 1 : 0);
-      TQelFxColor* out = f.Out + static_cast<std::ptrdiff_t>(dy) * f.OutStride;
-      auto anyPixel = [&](int dx) {
-        const bool hasLeft = dx >= 1 && dx - 1 < f.W;
-        const int firstCol = hasLeft ? dx - 1 : dx;
-        const int nx = (hasLeft ? 1 : 0) + (dx < f.W ? 1 : 0);
-        WriteLastFirst(
-            nx * ny,
-            [&](int i) {
-              const int cx = firstCol + i / ny;
-              const int r = firstRowHit + i % ny;
-              return ResolvedWrite(f, rows[r][cx], dx - cx, offsets[r]);
-            },
-            out + dx);
-      };
-      // Inside the grid a pixel has all four writes (left above, left, above, its own), made
-      // here without the general bookkeeping, from the last one back as above.
-      auto innerPixel = [&](int dx) {
-        TQelFxColor* o = out + dx;
-        const TCellWrite own = ResolvedWrite(f, here[dx], 0, 0);
-        if (own.Alpha == 255) {
-          *o = own.Colour;
-          return;
-        }
-        const TCellWrite up = ResolvedWrite(f, above[dx], 0, 1);
-        if (up.Alpha != 255) {
-          const TCellWrite left = ResolvedWrite(f, here[dx - 1], 1, 0);
-          if (left.Alpha != 255) Apply(ResolvedWrite(f, above[dx - 1], 1, 1), o);
-          Apply(left, o);
-        }
-        Apply(up, o);
-        Apply(own, o);
-      };
-      const int innerEnd = hasAbove && hasHere ? std::min(f.OutW, f.W) : 0;
-      int dx = 0;
-      if (innerEnd > 1) {
-        anyPixel(0);
-        for (dx = 1; dx < innerEnd; ++dx) innerPixel(dx);
+// (The frame comes by value: pixel stores could otherwise alias its fields.)
+void ShowOneTileRows(const TSlideFrame f, int firstRow, int lastRow) {
+  TFxEndPackedGuard endPacked;
+  std::vector<TResolvedCell> above(static_cast<std::size_t>(f.W)), here(static_cast<std::size_t>(f.W));
+  int aboveRow = -1;  // the cell row that `above` holds
+  for (int dy = firstRow; dy < lastRow; ++dy) {
+    // Cell rows dy - 1 and dy; the grid is one cell wider and taller than the frame.
+    const bool hasAbove = dy >= 1 && dy - 1 < f.H;
+    const bool hasHere = dy < f.H;
+    if (hasAbove && aboveRow != dy - 1) ResolveCellRow(f, dy - 1, above.data());
+    if (hasHere) ResolveCellRow(f, dy, here.data());
+    const TResolvedCell* rows[2] = {hasAbove ? above.data() : here.data(), here.data()};
+    const int offsets[2] = {hasAbove ? 1 : 0, 0};
+    const int firstRowHit = hasAbove ? 0 : 1;
+    const int ny = (hasAbove ? 1 : 0) + (hasHere ? 1 : 0);
+    TQelFxColor* out = f.Out + static_cast<std::ptrdiff_t>(dy) * f.OutStride;
+    auto anyPixel = [&](int dx) {
+      const bool hasLeft = dx >= 1 && dx - 1 < f.W;
+      const int firstCol = hasLeft ? dx - 1 : dx;
+      const int nx = (hasLeft ? 1 : 0) + (dx < f.W ? 1 : 0);
+      WriteLastFirst(
+          nx * ny,
+          [&](int i) {
+            const int cx = firstCol + i / ny;
+            const int r = firstRowHit + i % ny;
+            return ResolvedWrite(f, rows[r][cx], dx - cx, offsets[r]);
+          },
+          out + dx);
+    };
+    // Inside the grid a pixel has all four writes (left above, left, above, its own), made
+    // here without the general bookkeeping, from the last one back as above.
+    auto innerPixel = [&](int dx) {
+      TQelFxColor* o = out + dx;
+      const TCellWrite own = ResolvedWrite(f, here[dx], 0, 0);
+      if (own.Alpha == 255) {
+        *o = own.Colour;
+        return;
       }
-      for (; dx < f.OutW; ++dx) anyPixel(dx);
-      std::swap(above, here);
-      aboveRow = hasHere ? dy : -1;
+      const TCellWrite up = ResolvedWrite(f, above[dx], 0, 1);
+      if (up.Alpha != 255) {
+        const TCellWrite left = ResolvedWrite(f, here[dx - 1], 1, 0);
+        if (left.Alpha != 255) Apply(ResolvedWrite(f, above[dx - 1], 1, 1), o);
+        Apply(left, o);
+      }
+      Apply(up, o);
+      Apply(own, o);
+    };
+    const int innerEnd = hasAbove && hasHere ? std::min(f.OutW, f.W) : 0;
+    int dx = 0;
+    if (innerEnd > 1) {
+      anyPixel(0);
+      for (dx = 1; dx < innerEnd; ++dx) innerPixel(dx);
     }
-  });
+    for (; dx < f.OutW; ++dx) anyPixel(dx);
+    std::swap(above, here);
+    aboveRow = hasHere ? dy : -1;
+  }
+}
+
+void ShowOneTileByRows(const TSlideFrame& f) {
+  FxForEachRowBand(f.OutH, f.OutW, kMinBandPixels, [&f](int first, int last) { ShowOneTileRows(f, first, last); });
 }
 
 }  // namespace
