@@ -38,6 +38,18 @@ bool IsRealFolder(const fs::path& p) {
   throw EParserError(Format("%s(%d): %s", SourceName, Line, What));
 }
 
+// The real folders (no links) inside Key, in name order.
+std::vector<fs::path> Subfolders(const fs::path& Key) {
+  std::error_code ec;
+  std::vector<fs::path> folders;
+  for (fs::directory_iterator it(Key, ec), end; !ec && it != end; it.increment(ec)) {
+    if (IsRealFolder(it->path())) folders.push_back(it->path());
+  }
+  if (ec) throw EFOpenError(Format("Cannot read the registry folder \"%s\": %s", Key.string(), ec.message()));
+  std::sort(folders.begin(), folders.end());
+  return folders;
+}
+
 String ReadFile(const fs::path& Path) {
   std::ifstream in(Path, std::ios::binary);
   if (!in) throw EFOpenError(Format("Cannot open file \"%s\"", Path.string()));
@@ -101,7 +113,10 @@ String TQelRegistryStore::KeyFolder(const String& RegistryPath) const {
   while (start <= RegistryPath.size()) {
     std::size_t end = RegistryPath.find('\\', start);
     if (end == String::npos) end = RegistryPath.size();
-    if (end > start) folder += "/" + EscapeKeyName(RegistryPath.substr(start, end - start));
+    if (end > start) {
+      folder += '/';
+      folder += EscapeKeyName(RegistryPath.substr(start, end - start));
+    }
     start = end + 1;
   }
   return folder;
@@ -143,15 +158,14 @@ String FormatRegistryValues(const TQelSettingSection& Section) {
 TQelSettingsTree TQelRegistryStore::Load(const String& RegistryPath) const {
   const fs::path key = KeyFolder(RegistryPath);
   if (!IsRealFolder(key)) throw EFOpenError(Format("The registry key \"%s\" does not exist", RegistryPath));
-  std::vector<fs::path> subkeys;
-  for (const fs::directory_entry& entry : fs::directory_iterator(key)) {
-    if (IsRealFolder(entry.path()) && fs::is_regular_file(entry.path() / kValuesFile)) subkeys.push_back(entry.path());
-  }
-  std::sort(subkeys.begin(), subkeys.end());
   TQelSettingsTreeBuilder tree;
-  for (const fs::path& subkey : subkeys) {
+  std::error_code ec;
+  for (const fs::path& subkey : Subfolders(key)) {
     String section;
-    if (!TryUnescapeKeyName(subkey.filename().string(), section)) continue;  // not made by this store
+    // Folders without values, or with names this store never makes, are not its sections.
+    if (!fs::is_regular_file(subkey / kValuesFile, ec) || !TryUnescapeKeyName(subkey.filename().string(), section)) {
+      continue;
+    }
     tree.BeginSection(section);
     const fs::path file = subkey / kValuesFile;
     ParseRegistryValues(ReadFile(file), file.string(), tree);
@@ -177,8 +191,8 @@ void TQelRegistryStore::Save(const TQelSettingsTree& Tree, const String& Registr
   // Sections erased since the load: their subkeys go, unless something else lives in them.
   std::unordered_set<String> kept;
   for (const TQelSettingSection& s : Tree.Sections()) kept.insert(EscapeKeyName(s.Name));
-  for (const fs::directory_entry& entry : fs::directory_iterator(key, ec)) {
-    if (!IsRealFolder(entry.path()) || kept.count(entry.path().filename().string())) continue;
-    if (fs::remove(entry.path() / kValuesFile, ec)) fs::remove(entry.path(), ec);
+  for (const fs::path& subkey : Subfolders(key)) {
+    if (kept.count(subkey.filename().string())) continue;
+    if (fs::remove(subkey / kValuesFile, ec)) fs::remove(subkey, ec);
   }
 }

@@ -74,7 +74,9 @@ bool FromBase64(const String& Text, String& Bytes) {
 
 String EncodeSettingText(const String& Plain, const String& Key) {
   const String bytes = static_cast<char>(CheckByte(Plain, Key)) + Plain;
-  return "~" + Base64(Scramble(bytes, Fnv1a(Key)));
+  String stored = "~";
+  stored += Base64(Scramble(bytes, Fnv1a(Key)));
+  return stored;
 }
 
 bool TryDecodeSettingText(const String& Stored, const String& Key, String& Plain) {
