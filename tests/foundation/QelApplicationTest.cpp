@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "foundation/QelControlGeometry.h"
 #include "foundation/QelIniCtrl.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/user/Painting.h"
 #include "platform/themes/Themes.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
@@ -104,6 +107,30 @@ TEST_F(QelApplicationTest, ThemesFollowThePlatformSwitchAndComeBackAfterBeingSwi
   App->SetUseXPThemes(true);
   EXPECT_TRUE(App->UseXPThemes());
   EXPECT_EQ(GetThemeAppProperties(), STAP_ALLOW_NONCLIENT | STAP_ALLOW_CONTROLS);
+  SetThemeActive(FALSE);
+  SetThemeAppProperties(STAP_ALLOW_NONCLIENT | STAP_ALLOW_CONTROLS);
+}
+
+TEST_F(QelApplicationTest, SwitchingThemesOffAndOnRedrawsTheFormsFrameEachTime) {
+  SetThemeActive(TRUE);
+  std::unique_ptr<TForm> form(new TForm(nullptr));
+  form->SetBounds(10, 10, 300, 200);
+  form->Show();
+  Application->ProcessMessages();
+  const auto captionPixel = [&] {
+    const HDC dc = GetWindowDC(form->Handle());
+    const COLORREF c = GetPixel(dc, 60, GetClientOffset(form.get()).Y / 2);
+    ReleaseDC(form->Handle(), dc);
+    return c;
+  };
+  const COLORREF themed = captionPixel();
+  App->SetUseXPThemes(false);
+  Application->ProcessMessages();
+  const COLORREF classic = captionPixel();
+  App->SetUseXPThemes(true);
+  Application->ProcessMessages();
+  EXPECT_NE(classic, themed);
+  EXPECT_EQ(captionPixel(), themed);
   SetThemeActive(FALSE);
   SetThemeAppProperties(STAP_ALLOW_NONCLIENT | STAP_ALLOW_CONTROLS);
 }
