@@ -55,9 +55,10 @@ function(sk_embed_forms)
     add_dependencies(${ARG_TARGET} ${ARG_PICTURES_FROM}-files)
   endif()
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${ARG_TARGET}_forms.cpp)
+  # Shimmerkit::form-embed is the tree's tool, or the installed pack's in an outside project.
   add_custom_command(OUTPUT ${out}
-    COMMAND form-embed --pictures ${dir} --output ${out} ${forms}
-    DEPENDS form-embed ${forms} ${pictures}
+    COMMAND Shimmerkit::form-embed --pictures ${dir} --output ${out} ${forms}
+    DEPENDS Shimmerkit::form-embed ${forms} ${pictures}
     COMMENT "Embedding the forms of ${ARG_TARGET}"
     VERBATIM)
   target_sources(${ARG_TARGET} PRIVATE ${out})

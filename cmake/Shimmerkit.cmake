@@ -2,6 +2,11 @@
 
 set(SHIMMER_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 set(SHIMMER_WARNINGS -Wall -Wextra)
+# CI's builds make every warning in our own code an error (scripts/build.sh turns it on).
+option(SHIMMER_WERROR "Treat warnings in the project's own code as errors" OFF)
+if(SHIMMER_WERROR)
+  list(APPEND SHIMMER_WARNINGS -Werror)
+endif()
 
 if(SHIMMER_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -14,12 +19,20 @@ if(SHIMMER_LIBFUZZER)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# The version header, made from the project's version; every library can include it.
+set(SHIMMER_GENERATED_INCLUDE ${CMAKE_BINARY_DIR}/include)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ShimmerkitVersion.h.in
+  ${SHIMMER_GENERATED_INCLUDE}/ShimmerkitVersion.h @ONLY)
+
+include(${CMAKE_CURRENT_LIST_DIR}/InternalHeaders.cmake)
+
 # Every library the project builds, in dependency order, for the install step.
 set_property(GLOBAL PROPERTY SHIMMER_LIBRARIES "")
 
 # sk_library(NAME <short> [DIRS dir...] [DEPS target...] [PRIVATE_DEPS target...])
 # Builds libsk_<short>.a from every .cpp in the given folders (default: the calling folder);
-# the headers of those folders are installed under include/shimmerkit/<path from the root>.
+# the headers of those folders, less the internal ones, are installed under
+# include/shimmerkit/<path from the root>.
 function(sk_library)
   cmake_parse_arguments(ARG "" "NAME" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
   if(NOT ARG_DIRS)
@@ -42,22 +55,19 @@ function(sk_library)
   target_compile_options(${target} PRIVATE ${SHIMMER_WARNINGS})
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${SHIMMER_ROOT}>
+    $<BUILD_INTERFACE:${SHIMMER_GENERATED_INCLUDE}>
     $<INSTALL_INTERFACE:include/shimmerkit>)
-  set(deps "")
-  foreach(dep IN LISTS ARG_DEPS)
-    # A library of the project that has no sources yet is left out.
-    if(dep MATCHES "^sk_")
-      list(APPEND deps $<TARGET_NAME_IF_EXISTS:${dep}>)
-    else()
-      list(APPEND deps ${dep})
-    endif()
-  endforeach()
-  target_link_libraries(${target} PUBLIC ${deps} PRIVATE ${ARG_PRIVATE_DEPS})
+  # Public, so that an installed library brings what it needs (the export names the project's
+  # libraries by their exported names); static libraries carry their private ones for linking.
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  target_compile_features(${target} PUBLIC cxx_std_20)
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${ARG_NAME})
   foreach(header IN LISTS headers)
     file(RELATIVE_PATH rel ${SHIMMER_ROOT} ${header})
-    get_filename_component(rel_dir ${rel} DIRECTORY)
-    install(FILES ${header} DESTINATION include/shimmerkit/${rel_dir})
+    if(NOT rel IN_LIST SHIMMER_INTERNAL_HEADERS AND NOT rel MATCHES "Internal\\.h$")
+      get_filename_component(rel_dir ${rel} DIRECTORY)
+      install(FILES ${header} DESTINATION include/shimmerkit/${rel_dir})
+    endif()
   endforeach()
   set_property(GLOBAL APPEND PROPERTY SHIMMER_LIBRARIES ${target})
 endfunction()

@@ -11,7 +11,8 @@ case "$flavour" in
   *) echo "build: unknown flavour '$flavour' (release or asan)" >&2; exit 2 ;;
 esac
 dir="$root/build/$flavour"
-cmake -S "$root" -B "$dir" "${args[@]}" >/dev/null
+# Warnings in our own code are errors in these builds (CI's among them).
+cmake -S "$root" -B "$dir" "${args[@]}" -DSHIMMER_WERROR=ON >/dev/null
 # The build's progress goes to standard error, so that callers can take the path from the output.
 cmake --build "$dir" -j "${JOBS:-$(nproc)}" >&2
 echo "$dir"

@@ -7,13 +7,24 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/vcl/Bitmap.h"
+#include "platform/vcl/JpegImage.h"
 #include "platform/vcl/Picture.h"
+#include "platform/vcl/PngImage.h"
 
 SK_CLASS_IMPL(TQelFxBitmap)
 
 namespace {
 
 bool SameSize(const TQelFxBitmap& b, int w, int h) { return !b.Empty() && b.Width() == w && b.Height() == h; }
+
+// Pictures that hold their pixels (and alpha, if any) themselves rather than being drawn: they
+// hand them over exactly, so no colour of theirs is mistaken for the magenta key. Icons stay
+// drawn through their masks, as metafile-like graphics are.
+IBitmapSource* PixelPicture(TGraphic* g) {
+  if (auto* png = dynamic_cast<TPngImage*>(g)) return png;
+  if (auto* jpeg = dynamic_cast<TJPEGImage*>(g)) return jpeg;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -30,14 +41,20 @@ void TQelFxBitmap::Assign(TPersistent* Source) {
     }
   };
   auto drawGraphic = [&](TGraphic* g) {
+    if (IBitmapSource* pixels = PixelPicture(g)) {
+      TBitmap copy;  // 32 bits with alpha for a picture that has it, else an opaque depth
+      pixels->CopyToBitmap(&copy);
+      Assign(&copy);
+      return;
+    }
     if (sizeTo(g->Width(), g->Height())) DrawGraphic(g, Rect(0, 0, FWidth, FHeight));
     SetAlpha(255);
   };
 
   if (Source && Source->Is<TQelFxBitmap>()) {
     auto* src = static_cast<TQelFxBitmap*>(Source);
-    if (!sizeTo(src->Width(), src->Height()) || src->Empty()) return;
-    FxMoveLine(src->Bits(), FBits, FWidth * FHeight);
+    // A source without storage has no pixels to give, but its name and flags still count.
+    if (sizeTo(src->Width(), src->Height()) && !src->Empty()) FxMoveLine(src->Bits(), FBits, FWidth * FHeight);
     FName = src->FName;
     FTransparent = src->FTransparent;
     FAlphaBlend = src->FAlphaBlend;

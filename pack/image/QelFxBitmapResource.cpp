@@ -26,19 +26,21 @@ class TDataFileModule {
   HMODULE FHandle;
 };
 
-// The bit count of the resource's information header (16-bit at offset 14).
+// The bit count of the resource's information header: 16-bit at offset 14, or at offset 10 in
+// the 12-byte core header.
 int ResourceBitCount(HMODULE module, const String& name) {
   TResourceStream stream(module, name, RT_BITMAP);
   BYTE sizeBytes[4];
   stream.ReadBuffer(sizeBytes, 4);
   const std::uint32_t n = std::uint32_t(sizeBytes[0]) | (std::uint32_t(sizeBytes[1]) << 8) |
                           (std::uint32_t(sizeBytes[2]) << 16) | (std::uint32_t(sizeBytes[3]) << 24);
-  if (n < 16 || n > stream.Size())
+  if ((n != 12 && n < 16) || n > stream.Size())
     throw EInvalidGraphic(Format("Bitmap resource %s has an invalid header size", name.c_str()));
   std::vector<BYTE> header(n);
   std::copy_n(sizeBytes, 4, header.begin());
   stream.ReadBuffer(header.data() + 4, std::int64_t(n) - 4);
-  return header[14] | (header[15] << 8);
+  const std::size_t at = n == 12 ? 10 : 14;
+  return header[at] | (header[at + 1] << 8);
 }
 
 }  // namespace

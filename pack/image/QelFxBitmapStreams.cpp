@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "foundation/QelStreamString.h"
 #include "pack/image/QelFxBitmap.h"
@@ -38,7 +39,8 @@ void TQelFxBitmap::SaveToStream(TStream* Stream) {
 }
 
 void TQelFxBitmap::LoadFromStream(TStream* Stream) {
-  FName = ReadStreamString(Stream);
+  // The name is taken only once the size is accepted, so a refused stream changes nothing.
+  String name = ReadStreamString(Stream);
   const std::int32_t w = ReadInt32(Stream);
   std::int32_t h = ReadInt32(Stream);
   const bool bottomUp = h <= 0;
@@ -53,12 +55,15 @@ void TQelFxBitmap::LoadFromStream(TStream* Stream) {
     throw EReadError(Format("Invalid effect bitmap size %d x %d in stream: the stream holds "
                             "fewer pixels", w, bottomUp ? -h : h));
   SetSize(w, h);
+  FName = std::move(name);
   if (FBits && FWidth == w && FHeight == h) Stream->Read(FBits, pixels * 4);
   if (bottomUp) FlipHorz();
 }
 
 void TQelFxBitmap::SaveToBitmapFile(const String& AFileName) {
+  // A BMP file cannot hold a picture of no pixels; no file is made rather than an unreadable one.
+  if (Empty()) throw EInvalidGraphicOperation("Cannot save an empty bitmap to " + AFileName);
   TBitmap bitmap(FWidth, FHeight);
-  if (!Empty()) Draw(bitmap.Canvas()->Handle(), 0, 0);
+  Draw(bitmap.Canvas()->Handle(), 0, 0);
   bitmap.SaveToFile(AFileName);
 }

@@ -129,7 +129,7 @@ TDateTime Now() {
 
 TDateTime Date() { return std::trunc(Now()); }
 
-TDateTime Time() {
+TDateTime sk::Time() {
   TDateTime now = Now();
   return now - std::trunc(now);
 }

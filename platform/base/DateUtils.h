@@ -28,7 +28,14 @@ extern TFormatSettings FormatSettings;
 // Local date and time from the system clock.
 TDateTime Now();
 TDateTime Date();
+// The time of day; in a program that includes the X headers first (their type Time takes the
+// plain name) it is sk::Time.
+namespace sk {
 TDateTime Time();
+}
+#ifndef X_H
+using sk::Time;
+#endif
 
 bool IsLeapYear(int Year);
 // Year 1..9999; out of range: EConvertError "Invalid argument to date encode".

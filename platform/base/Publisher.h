@@ -10,6 +10,8 @@
 #include "platform/base/PropertyInfo.h"
 #include "platform/base/SmallSet.h"
 
+#include "platform/base/ClashingMacrosOff.h"  // up to the end of this file
+
 namespace sk_detail {
 
 template <class V>
@@ -250,3 +252,5 @@ class TPublisher {
   TClass X::ClassType() const { return StaticClass(); }                                    \
   template <class T>                                                                       \
   void X::SkPublishBody(TPublisher<T>& p)
+
+#include "platform/base/ClashingMacrosOn.h"

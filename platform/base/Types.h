@@ -22,9 +22,13 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using COLORREF = std::uint32_t;
 
+// Constants, not macros, so that the names reach no user's code as macros; where a header
+// included earlier made them macros, those serve as well.
 #ifndef TRUE
-#define TRUE 1
-#define FALSE 0
+inline constexpr BOOL TRUE = 1;
+#endif
+#ifndef FALSE
+inline constexpr BOOL FALSE = 0;
 #endif
 
 struct TPoint {

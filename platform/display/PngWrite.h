@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/base/Types.h"
-#include "platform/gdi/GdiInternal.h"
+#include "platform/gdi/GdiSurface.h"
 
 // Writes the rect part of the surface (clipped to it); raises EFCreateError when the file
 // cannot be made and EWriteError when writing fails.

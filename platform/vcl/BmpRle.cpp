@@ -1,5 +1,8 @@
-// Run-length coding of BMP pixel data (BI_RLE8 and BI_RLE4): decoding with every run, delta and
-// literal checked against the image and the data, and a simple encoder for writing.
+// Run-length coding of BMP pixel data (BI_RLE8, BI_RLE4 and OS/2's 24-bit RLE): decoding with
+// every run, delta and literal checked against the image and the data, and a simple encoder
+// for writing 4- and 8-bit rasters.
+#include <algorithm>
+
 #include "platform/vcl/BmpCodec.h"
 
 namespace {
@@ -14,6 +17,7 @@ std::uint8_t LiteralIndex(const std::uint8_t* bytes, int i, bool nibbles) {
 
 void DecodeBmpRle(const TByteReader& in, std::size_t at, TDib& dib) {
   const bool nibbles = dib.BitCount == 4;
+  const std::size_t pixelBytes = dib.BitCount == 24 ? 3 : 1;  // a colour (24 bits) or an index
   std::int64_t x = 0;
   std::int64_t row = 0;  // counted from the bottom
   std::size_t pos = at;
@@ -22,27 +26,41 @@ void DecodeBmpRle(const TByteReader& in, std::size_t at, TDib& dib) {
   };
   const std::size_t stride = static_cast<std::size_t>(dib.Stride());
   // Only called after checkRun, so the row and column are inside the image.
-  auto put = [&](std::uint8_t index) {
-    std::uint8_t* line = dib.Bits.data() + static_cast<std::size_t>(dib.Height - 1 - row) * stride;
+  auto line = [&] { return dib.Bits.data() + static_cast<std::size_t>(dib.Height - 1 - row) * stride; };
+  auto putIndex = [&](std::uint8_t index) {
+    std::uint8_t* l = line();
     if (!nibbles) {
-      line[x] = index;
+      l[x] = index;
     } else if (x & 1) {
-      line[x >> 1] = static_cast<std::uint8_t>((line[x >> 1] & 0xF0) | index);
+      l[x >> 1] = static_cast<std::uint8_t>((l[x >> 1] & 0xF0) | index);
     } else {
-      line[x >> 1] = static_cast<std::uint8_t>((line[x >> 1] & 0x0F) | (index << 4));
+      l[x >> 1] = static_cast<std::uint8_t>((l[x >> 1] & 0x0F) | (index << 4));
     }
+    ++x;
+  };
+  auto putColour = [&](const std::uint8_t* bgr) {
+    std::copy(bgr, bgr + 3, line() + 3 * x);
     ++x;
   };
   for (;;) {
     if (!in.Has(pos, 2)) in.Fail("run-length data ends before its end marker");
-    std::uint8_t count = in.U8(pos);
-    std::uint8_t value = in.U8(pos + 1);
-    pos += 2;
-    if (count > 0) {
+    const std::uint8_t count = in.U8(pos);
+    if (count > 0) {  // a run of one colour or index (two alternating indices at 4 bits)
+      if (!in.Has(pos + 1, pixelBytes)) in.Fail("run-length data ends before its end marker");
+      const std::uint8_t* value = in.Data() + pos + 1;
       checkRun(count);
-      for (int i = 0; i < count; ++i) put(nibbles ? ((i & 1) ? (value & 0x0F) : (value >> 4)) : value);
+      for (int i = 0; i < count; ++i) {
+        if (pixelBytes == 3) {
+          putColour(value);
+        } else {
+          putIndex(nibbles ? ((i & 1) ? (*value & 0x0F) : (*value >> 4)) : *value);
+        }
+      }
+      pos += 1 + pixelBytes;
       continue;
     }
+    const std::uint8_t value = in.U8(pos + 1);
+    pos += 2;
     if (value == 0) {  // end of line
       x = 0;
       ++row;
@@ -54,11 +72,17 @@ void DecodeBmpRle(const TByteReader& in, std::size_t at, TDib& dib) {
       row += in.U8(pos + 1);
       pos += 2;
       if (x > dib.Width || row > dib.Height) in.Fail("run-length delta moves past the image");
-    } else {  // literal run of `value` indices, padded to a 16-bit boundary
+    } else {  // literal run of `value` pixels, padded to a 16-bit boundary
       checkRun(value);
-      std::size_t bytes = nibbles ? (value + 1u) / 2 : value;
+      const std::size_t bytes = nibbles ? (value + 1u) / 2 : value * pixelBytes;
       if (!in.Has(pos, bytes)) in.Fail("run-length data ends inside a literal run");
-      for (int i = 0; i < value; ++i) put(LiteralIndex(in.Data() + pos, i, nibbles));
+      for (int i = 0; i < value; ++i) {
+        if (pixelBytes == 3) {
+          putColour(in.Data() + pos + 3 * i);
+        } else {
+          putIndex(LiteralIndex(in.Data() + pos, i, nibbles));
+        }
+      }
       pos += (bytes + 1) & ~std::size_t(1);
     }
   }

@@ -5,6 +5,8 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/StdLists.h"
 
+#include "platform/base/ClashingMacrosOff.h"  // up to the end of this file
+
 class TCheckListBox : public TCustomListBox {
   SK_CLASS(TCheckListBox, TCustomListBox)
  public:
@@ -44,3 +46,5 @@ class TCheckListBox : public TCustomListBox {
   bool FAllowGrayed = false;
   TNotifyEvent FOnClickCheck;
 };
+
+#include "platform/base/ClashingMacrosOn.h"

@@ -10,6 +10,8 @@
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/ControlTypes.h"
 
+#include "platform/base/ClashingMacrosOff.h"  // up to the end of this file
+
 class TWinControl;
 class TCustomForm;
 
@@ -439,3 +441,5 @@ class TCustomControl : public TWinControl {
 
 // Paints with Canvas on DC for the duration of one paint call, also when it throws.
 void PaintOnCanvas(TControlCanvas& Canvas, HDC DC, const std::function<void()>& Paint);
+
+#include "platform/base/ClashingMacrosOn.h"

@@ -202,5 +202,11 @@ class TScreen : public TComponent {
   TCursor FCursor = crDefault;
 };
 
-// The screen object: made with the application object, freed with it.
+// The screen object: made with the application object, freed with it. Xlib.h's type Screen
+// takes the plain name in a program that includes Xlib.h first; there it is sk::Screen.
+namespace sk {
 extern TScreen* Screen;
+}
+#ifndef _X11_XLIB_H_
+using sk::Screen;
+#endif

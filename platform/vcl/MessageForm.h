@@ -6,6 +6,8 @@
 
 #include "platform/vcl/DialogForm.h"
 
+#include "platform/base/ClashingMacrosOff.h"  // up to the end of this file
+
 class TButton;
 class TLabel;
 class TPaintBox;
@@ -44,3 +46,5 @@ class TMessageForm : public TDialogForm {
   TMessageIcon FIconKind;
   std::vector<TButton*> FButtons;
 };
+
+#include "platform/base/ClashingMacrosOn.h"

@@ -7,7 +7,7 @@
 
 SK_CLASS_IMPL(TScreen)
 
-TScreen* Screen = nullptr;
+TScreen* sk::Screen = nullptr;
 
 int TScreen::Width() const { return GetSystemMetrics(SM_CXSCREEN); }
 int TScreen::Height() const { return GetSystemMetrics(SM_CYSCREEN); }

@@ -10,6 +10,8 @@
 #include "platform/base/StringList.h"
 #include "platform/vcl/StdEdits.h"
 
+#include "platform/base/ClashingMacrosOff.h"  // up to the end of this file
+
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable, lbVirtual, lbVirtualOwnerDraw };
 enum TOwnerDrawStateFlag {
   odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight, odInactive,
@@ -225,3 +227,5 @@ class TComboBox : public TCustomComboBox {
  public:
   using TCustomComboBox::TCustomComboBox;
 };
+
+#include "platform/base/ClashingMacrosOn.h"

@@ -161,10 +161,37 @@ TEST(DemoPictures, ASecondRunWritesTheSameBytes) {
   fs::remove_all(dir);
 }
 
+TEST(DemoPictures, LosslessAlsoWritesTheScenesAsBitmapsOfTheSameDrawing) {
+  fs::path dir = fs::temp_directory_path() / ("demo-pictures-lossless-" + std::to_string(::getpid()));
+  TToolResult r = RunTool(Quoted(SHIMMER_DEMO_PICTURES_PROGRAM) + " " + Quoted(dir.string()) + " --lossless");
+  ASSERT_EQ(0, r.ExitCode) << r.Output;
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "image-" + std::to_string(i);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(FileBytes(PictureFile(name + ".jpg")), FileBytes((dir / (name + ".jpg")).string()));
+    TBitmap bmp;
+    bmp.LoadFromFile((dir / (name + ".bmp")).string());
+    TJPEGImage jpeg;
+    jpeg.LoadFromFile(PictureFile(name + ".jpg"));
+    ASSERT_EQ(200, bmp.Width());
+    ASSERT_EQ(91, bmp.Height());
+    // The JPEG is this drawing with a little loss.
+    long total = 0;
+    for (int y = 0; y < bmp.Height(); ++y) {
+      for (int x = 0; x < bmp.Width(); ++x) {
+        const std::uint32_t a = bmp.Canvas()->Pixels(x, y), b = jpeg.Bitmap()->Canvas()->Pixels(x, y);
+        for (int shift : {0, 8, 16}) total += std::abs(int(a >> shift & 255) - int(b >> shift & 255));
+      }
+    }
+    EXPECT_LT(total / (200 * 91 * 3), 3);
+  }
+  fs::remove_all(dir);
+}
+
 TEST(DemoPictures, WithoutADirectoryItSaysHowToCallIt) {
   TToolResult r = RunTool(Quoted(SHIMMER_DEMO_PICTURES_PROGRAM));
   EXPECT_EQ(2, r.ExitCode);
-  EXPECT_EQ("usage: demo-pictures <output directory>\n", r.Output);
+  EXPECT_EQ("usage: demo-pictures <output directory> [--lossless]\n", r.Output);
 }
 
 }  // namespace

@@ -2,14 +2,22 @@
 #include "tools/shimmer-render/RenderOptions.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 const char* const RenderUsage =
     "usage: shimmer-render OLD NEW -e EFFECT [-t MS] [-r RESOLUTION] [-n TILES]\n"
-    "         [--rotation 0|90|180|270] [--mask FILE] (-o DIR | --at PERCENT -o FILE.png | --raw -)\n"
-    "       shimmer-render --list\n";
+    "         [--rotation 0|90|180|270] [--mask FILE] [--seed N]\n"
+    "         (--at PERCENT -o FILE.png | [-o DIR | --raw -] [--sheet FILE.png] [--apng FILE.png])\n"
+    "       shimmer-render --list\n"
+    "  -o DIR            every frame as DIR/frame-0001.png onward, 20 ms apart\n"
+    "  --at PERCENT      the one frame at that percent\n"
+    "  --raw -           raw BGRA frames on standard output\n"
+    "  --sheet FILE.png  the frames at 0, 20, 40, 60, 80 and 100 percent side by side\n"
+    "  --apng FILE.png   an animated PNG: the old picture, every frame, the new picture held\n"
+    "  --seed N          seeds the random selection (0 to 4294967295, default 0)\n";
 
 namespace {
 
@@ -27,6 +35,16 @@ int ParseInt(const String& option, const String& text, int low, int high) {
   return static_cast<int>(value);
 }
 
+std::uint32_t ParseSeed(const String& text) {
+  errno = 0;
+  const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == String::npos;
+  const unsigned long long value = digitsOnly ? std::strtoull(text.c_str(), nullptr, 10) : 0;
+  if (!digitsOnly || errno == ERANGE || value > 0xFFFFFFFFull) {
+    throw ERenderError("--seed needs a whole number from 0 to 4294967295, not '" + text + "'");
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
 }  // namespace
 
 TRenderOptions ParseRenderOptions(int argc, char** argv) {
@@ -39,7 +57,10 @@ TRenderOptions ParseRenderOptions(int argc, char** argv) {
       if (i + 1 >= argc) throw ERenderError(arg + " needs a value");
       return argv[++i];
     };
-    if (arg == "--list") {
+    if (arg == "--help" || arg == "-h") {
+      o.Help = true;
+      return o;
+    } else if (arg == "--list") {
       o.List = true;
     } else if (arg == "-e") {
       o.Effect = value();
@@ -61,6 +82,12 @@ TRenderOptions ParseRenderOptions(int argc, char** argv) {
     } else if (arg == "--raw") {
       if (value() != "-") throw ERenderError("--raw writes to standard output only: use --raw -");
       rawSeen = true;
+    } else if (arg == "--seed") {
+      o.Seed = ParseSeed(value());
+    } else if (arg == "--sheet") {
+      o.SheetFile = value();
+    } else if (arg == "--apng") {
+      o.ApngFile = value();
     } else if (arg == "-o") {
       o.Output = value();
     } else if (!arg.empty() && arg[0] == '-') {
@@ -76,6 +103,12 @@ TRenderOptions ParseRenderOptions(int argc, char** argv) {
   o.NewFile = files[1];
   if (o.Effect.empty()) throw ERenderError("no effect given (-e EFFECT; --list shows the names)");
   if (o.Raw && (!o.Output.empty() || o.AtPercent >= 0)) throw ERenderError("--raw - takes neither -o nor --at");
-  if (!o.Raw && o.Output.empty()) throw ERenderError("no output given (-o DIR, --at PERCENT -o FILE.png or --raw -)");
+  if (o.AtPercent >= 0 && (!o.SheetFile.empty() || !o.ApngFile.empty())) {
+    throw ERenderError("--at writes one frame: it takes neither --sheet nor --apng");
+  }
+  if (o.AtPercent >= 0 && o.Output.empty()) throw ERenderError("--at PERCENT needs -o FILE.png");
+  if (!o.Raw && o.Output.empty() && o.SheetFile.empty() && o.ApngFile.empty()) {
+    throw ERenderError("no output given (-o DIR, --at PERCENT -o FILE.png, --raw -, --sheet FILE.png or --apng FILE.png)");
+  }
   return o;
 }

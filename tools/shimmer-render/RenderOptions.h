@@ -1,6 +1,7 @@
 // The command line of shimmer-render: what to render and where, checked before any work.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/base/Types.h"
@@ -12,11 +13,12 @@ class ERenderError : public std::runtime_error {
 };
 
 struct TRenderOptions {
-  bool List = false;
-  String OldFile, NewFile, Effect, MaskFile, Output;
+  bool Help = false, List = false;
+  String OldFile, NewFile, Effect, MaskFile, Output, SheetFile, ApngFile;
   int Time = 400, Resolution = 1, TileCount = 1, Rotation = 0;  // rotation as 0..3 quarter turns
   int AtPercent = -1;  // -1: every frame
   bool Raw = false;    // raw frames to standard output
+  std::uint32_t Seed = 0;  // of the random selection; the same seed picks the same effect
 };
 
 // Raises ERenderError for unknown options, missing or malformed values and values out of

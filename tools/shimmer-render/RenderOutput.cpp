@@ -1,9 +1,11 @@
-// PNG and raw frame output of shimmer-render.
+// PNG, animated PNG and raw frame output of shimmer-render.
 #include "tools/shimmer-render/RenderOutput.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "pack/image/QelFxBitmap.h"
@@ -28,22 +30,19 @@ String FramePath(const String& Dir, int Frame) {
   return Dir + name;
 }
 
-void WriteFramePng(const TQelFxBitmap& Frame, const String& Path) {
-  TPngImage png;
-  png.SetSize(Frame.Width(), Frame.Height());
-  TDib& dib = png.Pixels();
-  for (int y = 0; y < Frame.Height(); ++y) {
-    auto* row = reinterpret_cast<TQelFxColor*>(dib.ScanLine(y));
-    const TQelFxColor* src = Frame.GetScanLine(y);
-    for (int x = 0; x < Frame.Width(); ++x) row[x] = src[x] | 0xFF000000u;  // shown opaque
-  }
-  // A file of the final name is only ever complete.
+namespace {
+
+// Write makes the file under the name it is given; the final name appears only when it is complete.
+void WriteWhole(const String& Path, const std::function<void(const String&)>& Write) {
   const String temp = Path + ".part";
   try {
-    png.SaveToFile(temp);
+    Write(temp);
   } catch (const Exception& e) {
     std::remove(temp.c_str());
     throw ERenderError("cannot write " + Path + ": " + e.Message());
+  } catch (const ERenderError& e) {
+    std::remove(temp.c_str());
+    throw ERenderError("cannot write " + Path + ": " + e.what());
   }
   if (std::rename(temp.c_str(), Path.c_str()) != 0) {
     const String reason = std::strerror(errno);
@@ -52,12 +51,35 @@ void WriteFramePng(const TQelFxBitmap& Frame, const String& Path) {
   }
 }
 
-void WriteRawFrame(const TQelFxBitmap& Frame, std::FILE* Out) {
-  std::vector<TQelFxColor> row(static_cast<std::size_t>(Frame.Width()));
+}  // namespace
+
+void WriteFramePng(const TQelFxBitmap& Frame, const String& Path) {
+  TPngImage png;
+  png.SetSize(Frame.Width(), Frame.Height());
+  TDib& dib = png.Pixels();
   for (int y = 0; y < Frame.Height(); ++y) {
+    auto* row = reinterpret_cast<TQelFxColor*>(dib.ScanLine(y));
     const TQelFxColor* src = Frame.GetScanLine(y);
-    for (int x = 0; x < Frame.Width(); ++x) row[x] = src[x] | 0xFF000000u;
-    if (std::fwrite(row.data(), sizeof(TQelFxColor), row.size(), Out) != row.size()) {
+    std::copy(src, src + Frame.Width(), row);
+  }
+  WriteWhole(Path, [&](const String& temp) { png.SaveToFile(temp); });
+}
+
+void WriteBytesFile(const std::vector<std::uint8_t>& Bytes, const String& Path) {
+  WriteWhole(Path, [&](const String& temp) {
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) throw ERenderError(std::strerror(errno));
+    const bool written = std::fwrite(Bytes.data(), 1, Bytes.size(), f) == Bytes.size() && std::fflush(f) == 0;
+    const String reason = std::strerror(errno);
+    std::fclose(f);
+    if (!written) throw ERenderError(reason);
+  });
+}
+
+void WriteRawFrame(const TQelFxBitmap& Frame, std::FILE* Out) {
+  const std::size_t width = static_cast<std::size_t>(Frame.Width());
+  for (int y = 0; y < Frame.Height(); ++y) {
+    if (std::fwrite(Frame.GetScanLine(y), sizeof(TQelFxColor), width, Out) != width) {
       throw ERenderError("cannot write to standard output");
     }
   }

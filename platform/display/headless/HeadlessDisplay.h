@@ -7,7 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/gdi/GdiInternal.h"
+#include "platform/gdi/GdiRegion.h"
+#include "platform/gdi/GdiSurface.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/Messages.h"
 

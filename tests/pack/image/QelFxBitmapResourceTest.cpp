@@ -60,6 +60,32 @@ TEST_F(QelFxBitmapResource, ThirtyTwoBitsKeepTheirAlphaFromResFilesAndOrdinals) 
   EXPECT_TRUE(b.AlphaBlend());
 }
 
+// The 12-byte core header: 16-bit sizes, then the depth, a colour table of 3-byte entries and
+// the rows bottom row first.
+Bytes CoreResourceOf(const TDib& dib) {
+  Bytes out(12);
+  codec_fixtures::Put32(out, 0, 12);
+  codec_fixtures::Put16(out, 4, std::uint32_t(dib.Width));
+  codec_fixtures::Put16(out, 6, std::uint32_t(dib.Height));
+  codec_fixtures::Put16(out, 8, 1);
+  codec_fixtures::Put16(out, 10, std::uint32_t(dib.BitCount));
+  for (std::uint32_t c : dib.Palette) out.insert(out.end(), {BYTE(c), BYTE(c >> 8), BYTE(c >> 16)});
+  for (int y = dib.Height - 1; y >= 0; --y) out.insert(out.end(), dib.ScanLine(y), dib.ScanLine(y) + dib.Stride());
+  return out;
+}
+
+TEST_F(QelFxBitmapResource, CoreHeadersAreReadAsThePlatformsLoaderReadsThem) {
+  for (int bits : {1, 8, 24}) {
+    TDib dib = codec_fixtures::Pattern(5, 3, bits);
+    std::string path = Write("core.dll", MakePe({{Ord(2), Str(u"CORE"), 0, CoreResourceOf(dib)}}));
+    TQelFxBitmap b;
+    b.LoadFromResource(path, "CORE");
+    std::vector<std::uint32_t> expected = dib.ToBgra();
+    for (auto& p : expected) p |= 0xFF000000u;
+    ExpectPixels(b, expected);
+  }
+}
+
 TEST_F(QelFxBitmapResource, MissingFilesAndResourcesAndBrokenHeaders) {
   TQelFxBitmap b;
   b.SetSize(1, 1);

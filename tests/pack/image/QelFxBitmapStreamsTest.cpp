@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstring>
+#include <fstream>
 
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/Exceptions.h"
@@ -121,28 +122,33 @@ TEST(QelFxBitmapStream, ShortPixelDataFillsWhatItHas) {
   EXPECT_EQ(0xAAAAAAAAu, b.GetPixel(1, 1));
 }
 
-TEST(QelFxBitmapStream, SizesTheStreamCannotHoldAreRefusedBeforeAllocating) {
+TEST(QelFxBitmapStream, SizesTheStreamCannotHoldAreRefusedBeforeAnythingChanges) {
   TQelFxBitmap b;
   b.SetSize(1, 1);
   b.SetPixel(0, 0, 7);
+  b.SetName("kept");
   for (auto [w, h] : {std::pair{100000, 100000}, std::pair{INT_MAX, -INT_MAX}, std::pair{INT_MIN, 1},
                       std::pair{1, INT_MIN}, std::pair{-30000, 30000}}) {
     try {
-      Load(b, Header(0, "", w, h));
+      Load(b, Header(3, "new", w, h));
       ADD_FAILURE() << w << " x " << h << " loaded";
     } catch (const EReadError& e) {
       EXPECT_NE(std::string::npos, e.Message().find("Invalid effect bitmap size")) << e.Message();
     }
     EXPECT_EQ(1, b.Width());
     EXPECT_EQ(7u, b.GetPixel(0, 0));
+    EXPECT_EQ("kept", b.Name());
   }
 }
 
 TEST(QelFxBitmapStream, TruncatedHeadersAndLongNamesRaiseReadErrors) {
   TQelFxBitmap b;
+  b.SetName("kept");
   std::vector<BYTE> whole = Header(3, "abc", 1, 1);
-  for (std::size_t cut = 0; cut < whole.size(); ++cut)
+  for (std::size_t cut = 0; cut < whole.size(); ++cut) {
     EXPECT_THROW(Load(b, std::vector<BYTE>(whole.begin(), whole.begin() + std::ptrdiff_t(cut))), EReadError) << cut;
+    EXPECT_EQ("kept", b.Name()) << cut;
+  }
   // A name count beyond the stream takes the rest of it as the name.
   EXPECT_THROW(Load(b, Header(0x7FFFFFFF, "abc", 1, 1)), EReadError);
   EXPECT_TRUE(b.Empty());
@@ -166,6 +172,25 @@ TEST_F(QelFxBitmapFile, SavesABmpOfItsPixels) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(b.GetPixel(x, y) & 0xFFFFFF, row[x] & 0xFFFFFF) << x << "," << y;
   }
   EXPECT_THROW(b.SaveToBitmapFile(PathOf("no/such/dir.bmp")), EFCreateError);
+}
+
+TEST_F(QelFxBitmapFile, AnEmptyBitmapIsRefusedAndLeavesAnOldFileAlone) {
+  TQelFxBitmap saved, empty;
+  saved.SetSize(2, 1);
+  saved.SaveToBitmapFile(PathOf("old.bmp"));
+  TBitmap before;
+  before.LoadFromFile(PathOf("old.bmp"));
+  try {
+    empty.SaveToBitmapFile(PathOf("old.bmp"));
+    ADD_FAILURE() << "an empty bitmap was saved";
+  } catch (const EInvalidGraphicOperation& e) {
+    EXPECT_EQ("Cannot save an empty bitmap to " + PathOf("old.bmp"), e.Message());
+  }
+  EXPECT_THROW(empty.SaveToBitmapFile(PathOf("new.bmp")), EInvalidGraphicOperation);
+  EXPECT_FALSE(std::ifstream(PathOf("new.bmp")).good());
+  TBitmap after;
+  after.LoadFromFile(PathOf("old.bmp"));
+  EXPECT_EQ(2, after.Width());
 }
 
 }  // namespace

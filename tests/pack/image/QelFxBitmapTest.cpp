@@ -208,6 +208,18 @@ TEST(QelFxBitmap, AssignFromAnotherEffectBitmap) {
   c.Assign(&b);  // an empty target takes the source's size
   EXPECT_EQ(4, c.Width());
   EXPECT_EQ(b.GetPixel(3, 2), c.GetPixel(3, 2));
+
+  // A source without storage: the name and flags still come over; the size and pixels stay.
+  TQelFxBitmap none;
+  none.SetName("none");
+  none.SetAlphaBlend(false);
+  none.SetTransparent(false);
+  c.Assign(&none);
+  EXPECT_EQ("none", c.Name());
+  EXPECT_FALSE(c.AlphaBlend());
+  EXPECT_FALSE(c.Transparent());
+  EXPECT_EQ(4, c.Width());
+  EXPECT_EQ(b.GetPixel(3, 2), c.GetPixel(3, 2));
 }
 
 TEST(QelFxBitmap, AssignOfAnUnknownPartnerRaisesTheAssignError) {

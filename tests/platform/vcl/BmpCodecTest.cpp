@@ -109,6 +109,135 @@ TEST(BmpRead, RleDeltaAndLiteralRuns) {
   EXPECT_EQ(indices, (std::vector<int>{0, 7, 0, 0, 1, 5, 6, 9}));
 }
 
+// A BMP file put together field by field: an information header of any size with the fields
+// of the first 40 bytes that fit in it, a colour table of 3- or 4-byte entries, and pixel
+// bytes as stored.
+struct TBmpParts {
+  std::uint32_t HeaderSize;
+  int Width, Height, BitCount;
+  std::uint32_t Compression;
+  std::uint32_t ColorsUsed;
+  std::vector<std::uint32_t> Palette;  // 0x00RRGGBB
+  int EntrySize;
+  std::vector<std::uint8_t> Pixels;
+};
+
+std::vector<std::uint8_t> BuildBmp(const TBmpParts& p) {
+  const std::size_t tableAt = 14 + p.HeaderSize;
+  std::vector<std::uint8_t> f(tableAt + p.Palette.size() * p.EntrySize);
+  f[0] = 'B', f[1] = 'M';
+  Put32(f, 10, static_cast<std::uint32_t>(f.size()));
+  auto field = [&](std::size_t offset, std::uint32_t v, int bytes) {
+    if (offset + bytes > p.HeaderSize) return;
+    bytes == 2 ? Put16(f, 14 + offset, v) : Put32(f, 14 + offset, v);
+  };
+  field(0, p.HeaderSize, 4);
+  field(4, static_cast<std::uint32_t>(p.Width), 4);
+  field(8, static_cast<std::uint32_t>(p.Height), 4);
+  field(12, 1, 2);
+  field(14, static_cast<std::uint32_t>(p.BitCount), 2);
+  field(16, p.Compression, 4);
+  field(32, p.ColorsUsed, 4);
+  for (std::size_t i = 0; i < p.Palette.size(); ++i) {
+    for (int b = 0; b < 3; ++b) f[tableAt + i * p.EntrySize + b] = static_cast<std::uint8_t>(p.Palette[i] >> (8 * b));
+  }
+  f.insert(f.end(), p.Pixels.begin(), p.Pixels.end());
+  Put32(f, 2, static_cast<std::uint32_t>(f.size()));
+  return f;
+}
+
+// Rows of indices (top row first) packed at `bits` per pixel, bottom row first, each row
+// padded to 4 bytes.
+std::vector<std::uint8_t> PackRows(const std::vector<std::vector<int>>& rows, int bits) {
+  std::vector<std::uint8_t> out;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(TDib::StrideFor(int(row->size()), bits)));
+    for (std::size_t x = 0; x < row->size(); ++x) {
+      line[x * bits / 8] |= static_cast<std::uint8_t>((*row)[x] << (8 - bits - int(x * bits % 8)));
+    }
+    out.insert(out.end(), line.begin(), line.end());
+  }
+  return out;
+}
+
+std::vector<std::uint32_t> Colours(const std::vector<std::vector<int>>& rows, const std::vector<std::uint32_t>& palette) {
+  std::vector<std::uint32_t> out;
+  for (const auto& row : rows)
+    for (int i : row) out.push_back(palette[std::size_t(i)]);
+  return out;
+}
+
+std::vector<std::uint32_t> Ramp(std::size_t count) {
+  std::vector<std::uint32_t> palette(count);
+  for (std::size_t i = 0; i < count; ++i) palette[i] = static_cast<std::uint32_t>(0x030507u * (i + 1)) & 0xFFFFFF;
+  return palette;
+}
+
+TEST(BmpRead, PalettedVariantsGoodReadersAccept) {
+  const std::vector<std::vector<int>> two = {{0, 1, 2, 3, 1}, {3, 2, 1, 0, 2}, {1, 1, 3, 3, 0}};
+  const std::vector<std::vector<int>> four = {{0, 15, 3, 7, 9}, {12, 1, 2, 14, 5}, {6, 6, 11, 8, 10}};
+  const std::vector<std::vector<int>> eight = {{0, 255, 17, 200, 19}, {3, 128, 64, 1, 250}};
+  const std::vector<std::vector<int>> twenty = {{0, 19, 3, 7, 9}, {12, 1, 2, 14, 5}, {6, 6, 11, 8, 10}};
+  const std::vector<std::uint32_t> small = Ramp(20), p4 = Ramp(16), p256 = Ramp(256), p2 = Ramp(4);
+  std::vector<std::uint32_t> p300 = Ramp(300);
+  struct TCase {
+    const char* Name;
+    TBmpParts Parts;
+    std::vector<std::vector<int>> Rows;
+    std::size_t PaletteSize;  // entries read
+  };
+  const std::vector<TCase> cases = {
+      {"2-bit palette", {40, 5, 3, 2, BI_RGB, 0, p2, 4, PackRows(two, 2)}, two, 4},
+      {"palette of 300 entries", {40, 5, 2, 8, BI_RGB, 300, p300, 4, PackRows(eight, 8)}, eight, 256},
+      {"OS/2 2.x, 16 bytes, 3-byte entries", {16, 5, 3, 4, BI_RGB, 0, p4, 3, PackRows(four, 4)}, four, 16},
+      {"OS/2 2.x, 16 bytes, 4-byte entries", {16, 5, 3, 4, BI_RGB, 0, p4, 4, PackRows(four, 4)}, four, 16},
+      {"OS/2 2.x, 40 bytes, 3-byte entries", {40, 5, 2, 8, BI_RGB, 0, p256, 3, PackRows(eight, 8)}, eight, 256},
+      {"OS/2 2.x, 64 bytes, 4-byte entries", {64, 5, 2, 8, BI_RGB, 0, p256, 4, PackRows(eight, 8)}, eight, 256},
+      {"OS/2 2.x, 64 bytes, 3-byte entries, 20 used", {64, 5, 3, 8, BI_RGB, 20, small, 3, PackRows(twenty, 8)}, twenty, 20},
+      {"OS/2 1.x with a short table", {12, 5, 3, 4, BI_RGB, 0, Ramp(13), 3, PackRows(two, 4)}, two, 13},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::uint8_t> file = BuildBmp(c.Parts);
+    if (c.Parts.HeaderSize == 12) {  // the core header's 16-bit fields
+      Put16(file, 18, 5), Put16(file, 20, 3), Put16(file, 22, 1), Put16(file, 24, 4);
+    }
+    TDib d;
+    ASSERT_NO_THROW(d = ReadBmp(file.data(), file.size()));
+    ASSERT_EQ(d.Width, c.Parts.Width);
+    ASSERT_EQ(d.Height, c.Parts.Height);
+    EXPECT_EQ(d.Palette.size(), c.PaletteSize);
+    EXPECT_EQ(d.ToBgra(), Colours(c.Rows, c.Parts.Palette));
+  }
+}
+
+TEST(BmpRead, Os2TwentyFourBitRunLengths) {
+  // 4x3, bottom row first: a run of 2 x red and two runs of one pixel, end of line; a literal of 3 (9 bytes and one pad byte), end of line; a delta of (2, 0), a run of
+  // 2 x blue, end of bitmap.
+  const std::vector<std::uint8_t> rle = {2, 0, 0, 255,
+                                         1, 1, 2, 3,
+                                         1, 4, 5, 6,
+                                         0, 0,
+                                         0, 3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 0,
+                                         0, 0,
+                                         0, 2, 2, 0, 2, 255, 0, 0,
+                                         0, 1};
+  const std::vector<std::uint32_t> expected = {0, 0, 0xFF, 0xFF,                                  // top row
+                                               0x0C0B0A, 0x0F0E0D, 0x121110, 0,
+                                               0xFF0000, 0xFF0000, 0x030201, 0x060504};
+  for (std::uint32_t headerSize : {40u, 64u}) {
+    SCOPED_TRACE(headerSize);
+    const std::vector<std::uint8_t> file = BuildBmp({headerSize, 4, 3, 24, BI_JPEG, 0, {}, 4, rle});
+    TDib d = ReadBmp(file.data(), file.size());
+    ASSERT_EQ(d.BitCount, 24);
+    EXPECT_EQ(d.ToBgra(), expected);
+    for (std::size_t cut : {rle.size() - 2, std::size_t(2), std::size_t(17)}) {  // no end, in a run, in a literal
+      std::vector<std::uint8_t> shorter(file.begin(), file.end() - std::ptrdiff_t(rle.size() - cut));
+      EXPECT_THROW(ReadBmp(shorter.data(), shorter.size()), EInvalidGraphic) << cut;
+    }
+  }
+}
+
 // Each case breaks a valid 8-bit 4x3 file (or its RLE twin) in one way.
 struct TBadCase {
   const char* Name;
@@ -123,10 +252,16 @@ TEST(BmpRead, MalformedFilesRaiseInvalidGraphic) {
       {"empty", false, [](auto& f) { f.clear(); }, "no BM signature"},
       {"signature", false, [](auto& f) { f[1] = 'X'; }, "no BM signature"},
       {"cut in header", false, [](auto& f) { f.resize(30); }, "truncated"},
-      {"header size", false, [](auto& f) { Put32(f, 14, 64); }, "header size"},
+      {"header size", false, [](auto& f) { Put32(f, 14, 100); }, "header size"},
       {"planes", false, [](auto& f) { Put16(f, 26, 2); }, "plane count"},
       {"bit depth", false, [](auto& f) { Put16(f, 28, 7); }, "bit depth"},
       {"compression", false, [](auto& f) { Put32(f, 30, 9); }, "compression"},
+      {"64 bits", false, [](auto& f) { Put16(f, 28, 64); }, "64-bit pictures are not supported"},
+      {"huffman", false, [](auto& f) { Put16(f, 28, 1); Put32(f, 30, 3); }, "Huffman-coded 1-bit"},
+      {"os/2 huffman", false, [](auto& f) { Put32(f, 14, 64); Put16(f, 28, 1); Put32(f, 30, 3); }, "Huffman-coded 1-bit"},
+      {"embedded jpeg", false, [pixels](auto& f) { Put32(f, 30, BI_JPEG); f[pixels] = 0xFF; f[pixels + 1] = 0xD8; }, "embedded JPEG"},
+      {"embedded png", false, [](auto& f) { Put32(f, 30, BI_PNG); }, "embedded PNG"},
+      {"rle24 at 8 bits", false, [](auto& f) { Put32(f, 30, BI_JPEG); }, "24-bit run-length data needs 24 bits"},
       {"rle4 at 8 bits", false, [](auto& f) { Put32(f, 30, BI_RLE4); }, "BI_RLE4"},
       {"zero width", false, [](auto& f) { Put32(f, 18, 0); }, "not positive"},
       {"zero height", false, [](auto& f) { Put32(f, 22, 0); }, "not positive"},
@@ -134,7 +269,6 @@ TEST(BmpRead, MalformedFilesRaiseInvalidGraphic) {
       {"huge size", false, [](auto& f) { Put32(f, 18, 100000); Put32(f, 22, 100000); }, "too large"},
       {"overflowing size", false, [](auto& f) { Put32(f, 18, 0x7FFFFFFF); Put32(f, 22, 0x7FFFFFFF); }, "too large"},
       {"most negative height", false, [](auto& f) { Put32(f, 22, 0x80000000u); }, "too large"},
-      {"colour count", false, [](auto& f) { Put32(f, 46, 300); }, "colour table has more"},
       {"colour table cut", false, [](auto& f) { f.resize(100); }, "colour table lies outside"},
       {"pixel offset", false, [](auto& f) { Put32(f, 10, 100000); }, "offset lies outside"},
       {"pixels cut", false, [pixels](auto& f) { f.resize(pixels + 5); }, "pixel data is truncated"},
