@@ -6,6 +6,7 @@
 #include "foundation/QelIniStore.h"
 #include "foundation/QelRegistryStore.h"
 #include "foundation/QelSettingsEncoding.h"
+#include "foundation/QelXmlStore.h"
 #include "platform/base/Exceptions.h"
 
 SK_CLASS_IMPL(TQelIniCtrl)
@@ -15,10 +16,10 @@ TQelIniCtrl::TQelIniCtrl(TComponent* AOwner) : TQelCustomComponent(AOwner), FSto
 TQelIniCtrl::~TQelIniCtrl() = default;
 
 void TQelIniCtrl::SetStorageKind(TQelStorageKind Value) {
-  if (Value == skRegistry) {
-    FStore = std::make_unique<TQelRegistryStore>(FRegistryRoot);
-  } else {
-    FStore = std::make_unique<TQelIniStore>();
+  switch (Value) {
+    case skIniFile: FStore = std::make_unique<TQelIniStore>(); break;
+    case skRegistry: FStore = std::make_unique<TQelRegistryStore>(FRegistryRoot); break;
+    case skXmlFile: FStore = std::make_unique<TQelXmlStore>(); break;
   }
   FStorageKind = Value;
 }

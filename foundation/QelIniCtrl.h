@@ -1,6 +1,6 @@
 // TQelIniCtrl: the settings storage the application object owns: typed values under sections,
 // kept in memory and loaded from and saved to one of the stores (an INI file, the registry's
-// stand-in), optionally with every stored value encoded by a key of the program's.
+// stand-in, an XML file), optionally with every stored value encoded by a key of the program's.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,7 @@ class TFont;
 class TStrings;
 class TQelSettingsStore;
 
-enum TQelStorageKind : std::uint8_t { skIniFile, skRegistry };
+enum TQelStorageKind : std::uint8_t { skIniFile, skRegistry, skXmlFile };
 
 class TQelIniCtrl : public TQelCustomComponent {
   SK_CLASS(TQelIniCtrl, TQelCustomComponent)
@@ -26,8 +26,9 @@ class TQelIniCtrl : public TQelCustomComponent {
   explicit TQelIniCtrl(TComponent* AOwner);
   ~TQelIniCtrl() override;
 
-  // Where Load and Save go: the INI file FileName, or the registry key RegistryPath (empty:
-  // the application object's GetDefaultRegPath). The values in memory stay when these change.
+  // Where Load and Save go: the INI or XML file FileName, or the registry key RegistryPath
+  // (empty: the application object's GetDefaultRegPath). The values in memory stay when these
+  // change.
   TQelStorageKind StorageKind() const { return FStorageKind; }
   void SetStorageKind(TQelStorageKind Value);
   const String& FileName() const { return FFileName; }

@@ -1,6 +1,6 @@
-// Fuzz target: the settings readers. The bytes are parsed as an INI file and as a registry
-// key's values file; what either reads must survive a write and a second read unchanged, and
-// the storage then reads every kind of typed value from it. Nothing may crash, hang or
+// Fuzz target: the settings readers. The bytes are parsed as an INI file, as a registry key's
+// values file and as a settings XML file; what each reads must survive a write and a second
+// read unchanged, and the storage then reads every kind of typed value from the INI file. Nothing may crash, hang or
 // allocate without bound.
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include "foundation/QelIniStore.h"
 #include "foundation/QelRegistryStore.h"
 #include "foundation/QelSettingsEncoding.h"
+#include "foundation/QelXmlStore.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/StringList.h"
 #include "platform/vcl/Font.h"
@@ -76,6 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const TQelSettingsTree tree = ParseRegistry(text);
     if (!SameTree(tree, ParseRegistry(FormatRegistryValues(tree.Sections()[0])))) std::abort();
+  } catch (const EParserError&) {
+  }
+  try {
+    const TQelSettingsTree tree = ParseXmlSettingsText(text, "fuzz");
+    String written;
+    try {
+      written = FormatXmlSettingsText(tree);
+    } catch (const EInvalidArgument&) {
+      written.clear();  // a section name XML cannot carry in an attribute: nothing to compare
+    }
+    if (!written.empty() && !SameTree(tree, ParseXmlSettingsText(written, "again"))) std::abort();
   } catch (const EParserError&) {
   }
   String plain, again;

@@ -61,7 +61,7 @@ class QelIniCtrlTest : public ::testing::TestWithParam<TStoreCase> {
   }
   void TearDown() override { fs::remove_all(Dir); }
   void Configure(TQelIniCtrl& ini, TQelStorageKind kind, const String& key) {
-    ini.SetFileName((Dir / "settings.ini").string());
+    ini.SetFileName((Dir / (kind == skXmlFile ? "settings.xml" : "settings.ini")).string());
     ini.SetRegistryRoot((Dir / "hive").string());
     ini.SetRegistryPath("Software\\Qel\\Test\\");
     ini.SetStorageKind(kind);
@@ -73,6 +73,15 @@ class QelIniCtrlTest : public ::testing::TestWithParam<TStoreCase> {
     Configure(*ini, GetParam().Kind, GetParam().Key);
     ini->Load();
     return ini;
+  }
+  // The file that holds section S.
+  fs::path FileOf(const String& section) const {
+    switch (GetParam().Kind) {
+      case skIniFile: return Dir / "settings.ini";
+      case skXmlFile: return Dir / "settings.xml";
+      case skRegistry: break;
+    }
+    return Dir / "hive/Software/Qel/Test" / section / "values";
   }
   fs::path Dir;
   TQelIniCtrl Ini{nullptr};
@@ -189,8 +198,7 @@ TEST_P(QelIniCtrlTest, ValuesThatCannotBeReadAsTheAskedTypeGiveTheDefault) {
 TEST_P(QelIniCtrlTest, ADamagedStoreRaisesWithItsLineAndKeepsTheValues) {
   Ini.WriteString("Keep", "Me", "here");
   Ini.Save();
-  const fs::path damaged = GetParam().Kind == skIniFile ? Dir / "settings.ini"
-                                                        : Dir / "hive/Software/Qel/Test/Keep/values";
+  const fs::path damaged = FileOf("Keep");
   { std::ofstream(damaged, std::ios::app) << "garbage line\n"; }
   int changes = 0;
   Ini.SetOnChange([&](TObject*) { ++changes; });
@@ -233,7 +241,7 @@ TEST_P(QelIniCtrlTest, ARefusedNameChangesNothingAndLeavesTheUpdateBracketAlone)
 TEST_P(QelIniCtrlTest, SavingReplacesTheFileWholeAndRefusesAPlantedLink) {
   Ini.WriteString("S", "K", "new");
   Ini.Save();
-  const fs::path file = GetParam().Kind == skIniFile ? Dir / "settings.ini" : Dir / "hive/Software/Qel/Test/S/values";
+  const fs::path file = FileOf("S");
   const fs::path victim = Dir / "victim";
   { std::ofstream(victim) << "precious"; }
   fs::remove(file);
@@ -255,8 +263,10 @@ TEST_P(QelIniCtrlTest, SavingReplacesTheFileWholeAndRefusesAPlantedLink) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, QelIniCtrlTest,
                          ::testing::Values(TStoreCase{"Ini", skIniFile, ""}, TStoreCase{"Registry", skRegistry, ""},
+                                           TStoreCase{"Xml", skXmlFile, ""},
                                            TStoreCase{"EncodedIni", skIniFile, "k3y"},
-                                           TStoreCase{"EncodedRegistry", skRegistry, "k3y"}),
+                                           TStoreCase{"EncodedRegistry", skRegistry, "k3y"},
+                                           TStoreCase{"EncodedXml", skXmlFile, "k3y"}),
                          [](const auto& info) { return String(info.param.Name); });
 
 // Tests of one store's own format.
@@ -383,6 +393,44 @@ TEST_P(QelRegistryFormatTest, DamagedValuesFilesNameTheirLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, QelRegistryFormatTest, ::testing::Values(TStoreCase{"Registry", skRegistry, ""}),
+                         [](const auto& info) { return String(info.param.Name); });
+
+class QelXmlFormatTest : public QelIniCtrlTest {};
+
+TEST_P(QelXmlFormatTest, TheXmlFileIsOneElementPerValueAndQuotesWhatXmlCannotCarry) {
+  Ini.WriteInteger("Main", "Count", -42);
+  Ini.WriteString("Main", "Odd", "bell\x07");
+  Ini.Save();
+  EXPECT_EQ(ReadFile(Dir / "settings.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n  <section name=\"Main\">\n"
+            "    <value name=\"Count\" kind=\"integer\">-42</value>\n"
+            "    <value name=\"&quot;Odd&quot;\" kind=\"string\" quoted=\"1\">\"bell\\x07\"</value>\n"
+            "  </section>\n</settings>\n");
+  EXPECT_THROW(Ini.WriteString("Bad\x01", "k", "v"), EInvalidArgument);
+}
+
+TEST_P(QelXmlFormatTest, DamagedXmlNamesItsLineOrWhatIsWrong) {
+  for (const auto& [text, expected] : std::vector<std::pair<String, String>>{
+           {"<settings>\n<section name=\"a\">\n<value name=\"x\">1</valu>\n</section></settings>", "settings.xml(3)"},
+           {"<other/>", "the root element is not <settings>"},
+           {"<settings><section/></settings>", "a <section> has no name"},
+           {"<settings><section name=\"a\"><value>1</value></section></settings>", "a <value> has no name"},
+           {"<settings><section name=\"a\"><value name=\"x\" kind=\"blob\">1</value></section></settings>",
+            "unknown kind"},
+           {"<settings><section name=\"a\"><value name=\"x\" quoted=\"1\">1</value></section></settings>",
+            "marked quoted"}}) {
+    SCOPED_TRACE(text);
+    { std::ofstream(Dir / "settings.xml") << text; }
+    try {
+      Ini.Load();
+      ADD_FAILURE() << "no exception";
+    } catch (const EParserError& e) {
+      EXPECT_NE(e.Message().find(expected), String::npos) << e.Message();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Xml, QelXmlFormatTest, ::testing::Values(TStoreCase{"Xml", skXmlFile, ""}),
                          [](const auto& info) { return String(info.param.Name); });
 
 }  // namespace
