@@ -33,7 +33,9 @@ set(SHIMMER_INTERNAL_HEADERS
   platform/vcl/StandardClasses.h
   pack/image/QelFxPixelSets.h
   pack/engine/QelFxDissolveOrder.h
-  pack/engine/QelFxEffectMath.h)
+  pack/engine/QelFxEffectMath.h
+  foundation/xml/QelXmlTextCursor.h
+  foundation/xml/QelXmlChars.h)
 foreach(header IN LISTS SHIMMER_INTERNAL_HEADERS)
   if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/../${header})
     message(FATAL_ERROR "InternalHeaders.cmake names ${header}, which is not in the tree")
