@@ -13,6 +13,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
+#include "platform/vcl/Forms.h"
 
 SK_CLASS_IMPL(TQelApplication)
 
@@ -47,22 +48,22 @@ TQelApplication::~TQelApplication() {
 bool TQelApplication::GetThemeModeSupported(TQelThemeMode Index) const {
   switch (Index) {
     case ttmNone: return true;
-    case ttmPlatform: return IsAppThemed();
+    case ttmPlatform: return IsThemeActive();
     case ttmNative: return false;
   }
   return false;
 }
 
-bool TQelApplication::XPThemesSupported() const { return IsAppThemed() && IsThemeActive(); }
+// The style services' answer is the session's theme, not this program's application
+// properties: switching themes off here must not make them look unavailable.
+bool TQelApplication::XPThemesSupported() const { return IsThemeActive(); }
 
-bool TQelApplication::UseXPThemes() const {
-  return FUseXPThemes && IsAppThemed() && GetThemeAppProperties() != 0;
-}
+bool TQelApplication::UseXPThemes() const { return FUseXPThemes && IsThemeActive() && IsAppThemed(); }
 
 void TQelApplication::SetUseXPThemes(bool Value) {
   if (Value == FUseXPThemes || (Value && !XPThemesSupported())) return;
   FUseXPThemes = Value;
-  if (ComponentState().Contains(csDesigning) || !IsAppThemed()) return;
+  if (ComponentState().Contains(csDesigning) || !IsThemeActive()) return;
   if (Application) SendMessage(Application->Handle(), WM_THEMECHANGED, 0, 0);
   if (Value) {
     SetThemeAppProperties(STAP_ALLOW_NONCLIENT | STAP_ALLOW_CONTROLS);
@@ -88,30 +89,30 @@ void TQelApplication::SetThemeGlobalMode(TQelThemeMode Value) {
 }
 
 namespace {
-// Depth first in child order: every child window hears WM_THEMECHANGED.
-void SendThemeChangedToChildren(HWND parent) {
-  for (HWND child = GetTopWindow(parent); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    SendMessage(child, WM_THEMECHANGED, 0, 0);
-    SendThemeChangedToChildren(child);
+// Depth first in child order: every windowed control with a window hears WM_THEMECHANGED.
+void SendThemeChangedToWindows(TWinControl* parent) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    auto* child = dynamic_cast<TWinControl*>(parent->Controls(i));
+    if (!child) continue;
+    if (child->HandleAllocated()) SendMessage(child->Handle(), WM_THEMECHANGED, 0, 0);
+    SendThemeChangedToWindows(child);
   }
 }
 }  // namespace
 
 void TQelApplication::DoThemeChange() {
-  // The top-level windows stand for the screen's forms; hidden utility windows have no
-  // children and only hear the library's notification.
-  std::vector<HWND> forms;
-  for (HWND w = GetTopWindow(HWND()); w; w = GetWindow(w, GW_HWNDNEXT)) forms.push_back(w);
-  for (HWND form : forms) {
-    if (!IsWindow(form)) continue;
-    SendMessage(form, CM_QELTHEMECHANGED, 0, 0);
-    if (IsWindowVisible(form)) {
-      for (HWND child = GetTopWindow(form); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        SendMessage(child, CM_QELTHEMECHANGED, 0, 0);
-      }
-      SendThemeChangedToChildren(form);
+  if (!Screen) return;
+  // A copy: a form may close itself on the notification.
+  std::vector<TCustomForm*> forms;
+  for (int i = 0; i < Screen->FormCount(); ++i) forms.push_back(Screen->Forms(i));
+  for (TCustomForm* form : forms) {
+    form->Perform(CM_QELTHEMECHANGED);
+    if (form->Visible()) {
+      // Graphic controls have no window: they hear the library's message through Perform.
+      for (int i = 0; i < form->ControlCount(); ++i) form->Controls(i)->Perform(CM_QELTHEMECHANGED);
+      SendThemeChangedToWindows(form);
     }
-    if (!FQelOnly) SendMessage(form, WM_THEMECHANGED, 0, 0);
+    if (!FQelOnly && form->HandleAllocated()) SendMessage(form->Handle(), WM_THEMECHANGED, 0, 0);
   }
 }
 
@@ -162,7 +163,15 @@ String TQelApplication::GetDefaultRegPath() const {
   return path;
 }
 
-bool TQelApplication::QuitWindows(TQelExitCode) { return false; }
+bool TQelApplication::QuitWindows(TQelExitCode aValue) {
+  const TQelSessionRequest request = aValue == ecQuit     ? TQelSessionRequest::srPowerOff
+                                     : aValue == ecReboot ? TQelSessionRequest::srReboot
+                                                          : TQelSessionRequest::srLogOff;
+  const std::vector<String> command = SessionCommand(request);
+  if (command.empty() || !FCommandExecutor || FCommandExecutor(command) != 0) return false;
+  if (Application) Application->Terminate();
+  return true;
+}
 
 void TQelApplication::SetEditMode(TQelEditMode Value) {
   if (Value == FEditMode) return;

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <array>
-#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "foundation/QelSessionEnd.h"
 #include "foundation/QelTimerPool.h"
 #include "platform/base/Component.h"
 #include "platform/base/Exceptions.h"
@@ -97,9 +97,12 @@ class TQelApplication : public TComponent {
   int CheckCustomHeight() const;
 
   String GetDefaultRegPath() const;
-  // Shutting the session down is not something a component library may do here: the request
-  // is always refused, so the result is false and the program keeps running.
+  // Asks the session manager to power off (ecQuit), restart (ecReboot) or end this login
+  // session (ecRestart). True when it accepted; the platform application is then told to
+  // terminate. Refused or unknown session: false, and the program keeps running.
   bool QuitWindows(TQelExitCode aValue);
+  // Runs the session manager's commands; RunCommand unless replaced.
+  void SetCommandExecutor(const TQelCommandExecutor& Value) { FCommandExecutor = Value; }
 
   // Instance check and the data channel to the earlier instance.
   bool IsPrevRunning() const { return FIsPrevRunning; }
@@ -159,7 +162,7 @@ class TQelApplication : public TComponent {
   void CheckInstance(const String& MappingName);
   void MonitorWndProc(TMessage& Message);
   String PrefixFolder(TQelPathPrefix Prefix) const;
-  void WriteHeader(std::FILE* File);
+  String HeaderText();
   String ExceptionEntry(TObject* Sender, const String& Message, const void* Address) const;
   template <class AddFn>
   std::uint16_t AddInSlot(AddFn add);
@@ -205,6 +208,7 @@ class TQelApplication : public TComponent {
   bool FManifest = false;
   bool FThemeUseColorProperty = true;
   TQelThemeMode FGlobalThemeMode = ttmPlatform;
+  TQelCommandExecutor FCommandExecutor = RunCommand;
   std::array<bool, QelTimerSlots + 1> FTimerSlots{};  // index 0 unused
 };
 

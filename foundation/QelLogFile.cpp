@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "foundation/QelClass.h"
+#include "foundation/QelSafeFile.h"
 #include "platform/base/DateUtils.h"
 #include "platform/base/FileUtils.h"
 #include "platform/base/StringList.h"
@@ -27,11 +28,6 @@ const String kStars(80, '*');
 struct TFileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
-
-void WriteLine(std::FILE* f, const String& line) {
-  std::fwrite(line.data(), 1, line.size(), f);
-  std::fputc('\n', f);
-}
 
 }  // namespace
 
@@ -72,23 +68,20 @@ void TQelApplication::SetLogPrefix(TQelPathPrefix Value) {
   SetLogName(FLogNameValue);
 }
 
-void TQelApplication::WriteHeader(std::FILE* File) {
+String TQelApplication::HeaderText() {
   const TDateTime now = Now();
-  WriteLine(File, "");
-  WriteLine(File, "LogFile started: " + DateToStr(now) + " " + TimeToStr(now));
-  WriteLine(File, "Application    : " + UnicodeTitle());
-  WriteLine(File, "Path/ExeName   : " + ExeFile());
-  if (!IsBlank(FVersion)) WriteLine(File, "Version        : " + FVersion);
+  String text = "\n";
+  text += "LogFile started: " + DateToStr(now) + " " + TimeToStr(now) + "\n";
+  text += "Application    : " + UnicodeTitle() + "\n";
+  text += "Path/ExeName   : " + ExeFile() + "\n";
+  if (!IsBlank(FVersion)) text += "Version        : " + FVersion + "\n";
   if (FOnHeaderWrite) {
     TStringList lines;
     FOnHeaderWrite(this, &lines);
-    String text;
     for (int i = 0; i < lines.Count(); ++i) text += lines.Get(i) + "\n";
-    WriteLine(File, text);
+    text += "\n";
   }
-  WriteLine(File, kStars);
-  WriteLine(File, "");
-  WriteLine(File, "Entries:");
+  return text + kStars + "\n\nEntries:\n";
 }
 
 void TQelApplication::LogWrite(const String& aValue) {
@@ -107,7 +100,7 @@ void TQelApplication::LogWrite(const String& aValue) {
         String backup;
         for (int n = 0;; ++n) {
           backup = ChangeFileExt(FLogName, ".l" + std::to_string(n));
-          if (!std::filesystem::exists(backup, ec)) break;
+          if (!std::filesystem::exists(std::filesystem::symlink_status(backup, ec))) break;
         }
         std::filesystem::rename(path, backup, ec);
         fresh = true;
@@ -116,27 +109,39 @@ void TQelApplication::LogWrite(const String& aValue) {
     }
   }
   const bool create = fresh || !FileExists(FLogName) || (FOptions.Contains(aoLogAlwaysClear) && FUpdate == 0);
-  std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(FLogName.c_str(), create ? "wb" : "ab"));
-  if (!file) return;
-  if (fresh || (FUpdate == 0 && FOptions.Contains(aoLogHeader))) WriteHeader(file.get());
+  String out;
+  if (fresh || (FUpdate == 0 && FOptions.Contains(aoLogHeader))) out += HeaderText();
   if (aValue == "#CR") {
-    WriteLine(file.get(), "");
+    out += "\n";
   } else if (aValue == "#Header") {
-    WriteHeader(file.get());
+    out += HeaderText();
   } else if (aValue == "#Line") {
-    WriteLine(file.get(), kStars);
+    out += kStars + "\n";
   } else {
     ++FCounter;
-    String line;
     for (char c : FMask) {
-      if (c == '#' && FOptions.Contains(aoLogNr)) line += Format("%.5d", FCounter) + ": ";
-      if (c == 't' && FOptions.Contains(aoLogTime)) line += " [" + TimeToStr(Now()) + "]";
-      if (c == 'd' && FOptions.Contains(aoLogDate)) line += " [" + DateToStr(Now()) + "]";
-      if (c == 'l') line += aValue;
+      if (c == '#' && FOptions.Contains(aoLogNr)) out += Format("%.5d", FCounter) + ": ";
+      if (c == 't' && FOptions.Contains(aoLogTime)) out += " [" + TimeToStr(Now()) + "]";
+      if (c == 'd' && FOptions.Contains(aoLogDate)) out += " [" + DateToStr(Now()) + "]";
+      if (c == 'l') out += aValue;
     }
-    WriteLine(file.get(), line);
+    out += "\n";
   }
-  if (std::fclose(file.release()) == 0 && FUpdate == 0) FUpdate = 1;
+  // A fresh log replaces the old one only once it is written; neither way follows a link
+  // planted at the log's name.
+  if (create) {
+    try {
+      SaveFileAtomically(FLogName, out);
+    } catch (const Exception&) {
+      return;
+    }
+  } else {
+    std::unique_ptr<std::FILE, TFileCloser> file(OpenForAppendNoFollow(FLogName));
+    if (!file) return;
+    const bool written = std::fwrite(out.data(), 1, out.size(), file.get()) == out.size();
+    if (std::fclose(file.release()) != 0 || !written) return;
+  }
+  if (FUpdate == 0) FUpdate = 1;
 }
 
 String TQelApplication::ExceptionEntry(TObject* Sender, const String& Message, const void* Address) const {
@@ -152,8 +157,11 @@ void TQelApplication::LogException(TObject* Sender) {
   if (!current) return;
   try {
     std::rethrow_exception(current);
+  } catch (const Exception& e) {
+    LogWrite(ExceptionEntry(Sender, e.Message(), e.ExceptAddress()));
   } catch (const std::exception& e) {
-    LogWrite(ExceptionEntry(Sender, e.what(), &e));
+    // Only the library's exceptions know where they were raised.
+    LogWrite(ExceptionEntry(Sender, e.what(), nullptr));
   } catch (...) {
     LogWrite(ExceptionEntry(Sender, "Unknown exception", nullptr));
   }
@@ -163,6 +171,6 @@ void TQelApplication::HandleException(TObject* Sender, Exception& E) {
   bool cancel = false;
   if (FOnException) FOnException(Sender, E, cancel);
   if (cancel) return;
-  if (FOptions.Contains(aoLogException)) LogWrite(ExceptionEntry(Sender, E.Message(), &E));
+  if (FOptions.Contains(aoLogException)) LogWrite(ExceptionEntry(Sender, E.Message(), E.ExceptAddress()));
   if (Application) Application->ShowException(E);
 }

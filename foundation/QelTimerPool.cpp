@@ -181,9 +181,11 @@ void TQelTimerPool::WndProc(TMessage& Message) {
 
 void TQelTimerPool::Tick() {
   if (FUpdate != 0) return;
-  // By index: a callback may remove items, which only shortens the list.
-  for (std::size_t i = 0; i < FList.size(); ++i) {
-    TQelTimerItem* item = FList[i];
+  // Over a copy: a callback may remove items (itself included); those still to come are
+  // looked up again, so a removed one is not called.
+  const TQelTimerList items = FList;
+  for (TQelTimerItem* item : items) {
+    if (std::find(FList.begin(), FList.end(), item) == FList.end()) continue;
     if (item->Enabled() && FPCounter % item->HitValue() == 0) item->Timer();
   }
   FPCounter = FPCounter == INT32_MAX ? 0 : FPCounter + 1;

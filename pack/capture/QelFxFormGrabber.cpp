@@ -187,7 +187,7 @@ TQelFxGrabberControlClass TQelFxFormGrabber::GetGrabberClassType() { return TCus
 
 void TQelFxFormGrabber::GrabToBitmap(TBitmap* ABitmap, int X, int Y, TControl* AControl, const TRect& ARect) {
   auto* form = static_cast<TCustomForm*>(AControl);
-  const TPoint o = FxControlClientOffset(form);
+  const TPoint o = GetClientOffset(form);
   const HDC dc = ABitmap->Canvas()->Handle();
   if (form->Perform(CM_FXPAINTNC, MAKEWPARAM(X, Y), LPARAM(dc.Value)) != 0) {
     const int saved = SaveDC(dc);

@@ -1,4 +1,4 @@
-// The grabber registry, the choice of a grabber for a control, and the client offset.
+// The grabber registry and the choice of a grabber for a control.
 #include "pack/capture/QelFxGrab.h"
 
 #include "pack/capture/QelFxGrabClass.h"
@@ -32,15 +32,6 @@ TQelFxGrabberClass FindGrabberClass(TControl* Control) {
     }
   }
   return GrabberClassOf<TQelFxWControlGrabber>("TQelFxWControlGrabber");
-}
-
-TPoint FxControlClientOffset(TControl* Control) {
-  auto* win = dynamic_cast<TWinControl*>(Control);
-  if (!win) return TPoint{0, 0};
-  const TPoint client = win->ClientOrigin();
-  TPoint corner{win->Left(), win->Top()};
-  if (win->Parent()) corner = win->Parent()->ClientToScreen(corner);
-  return TPoint{client.X - corner.X, client.Y - corner.Y};
 }
 
 void FinalizeFxGrabUnit() { gGrabberClasses.reset(); }

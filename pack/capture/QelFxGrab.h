@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/QelControlGeometry.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
@@ -55,7 +56,8 @@ void RegisterGrabber(TQelFxGrabberClass GrabberClass);
 TQelFxGrabberClass FindGrabberClass(TControl* Control);
 
 // Where the control's client area begins inside its window; (0, 0) for a graphic control.
-TPoint FxControlClientOffset(TControl* Control);
+// The capture's name for the foundation's routine.
+inline TPoint FxControlClientOffset(TControl* Control) { return GetClientOffset(Control); }
 
 // The Rect part (control coordinates) of Control and its visible windowed children into
 // Bitmap, with control point (0, 0) at bitmap point (X, Y).

@@ -45,7 +45,7 @@ void GrabControlInto(TBitmap* Bitmap, int X, int Y, const TRect& Rect, TControl*
 
   auto* container = dynamic_cast<TWinControl*>(Control);
   if (!container || container->ControlCount() == 0) return;
-  const TPoint offset = FxControlClientOffset(container);
+  const TPoint offset = GetClientOffset(container);
   const TRect client{0, 0, container->ClientWidth(), container->ClientHeight()};
   // Children are placed in client coordinates: the captured part goes there too.
   TRect wantedInClient = r;
@@ -55,7 +55,7 @@ void GrabControlInto(TBitmap* Bitmap, int X, int Y, const TRect& Rect, TControl*
     TControl* child = container->Controls(i);
     // Graphic children were painted by the container itself.
     if (!dynamic_cast<TWinControl*>(child) || !child->Visible()) continue;
-    const TRect bounds = child->BoundsRect();
+    const TRect bounds = GetControlBounds(child);
     const TRect part = Intersection(bounds, visible);
     // The captured part in the child's own coordinates, so that a child cut off at its left
     // or top edge shows the part that is really inside, at its true place.

@@ -3,13 +3,15 @@
 #pragma once
 
 #include <exception>
+#include <utility>
 
 #include "platform/base/Format.h"
 #include "platform/base/Types.h"
 
 class Exception : public std::exception {
  public:
-  explicit Exception(String message) : FMessage(std::move(message)) {}
+  // Out of line, so that it can note the code address that raised (its caller).
+  explicit Exception(String message);
   template <class... Args>
   static Exception CreateFmt(const String& format, const Args&... args) {
     return Exception(Format(format, args...));
@@ -18,15 +20,24 @@ class Exception : public std::exception {
   const String& Message() const { return FMessage; }
   void SetMessage(String message) { FMessage = std::move(message); }
   const char* what() const noexcept override { return FMessage.c_str(); }
+  // Where in the program the exception was made: the code that called the constructor.
+  const void* ExceptAddress() const { return FAddress; }
 
  private:
   String FMessage;
+  const void* FAddress;
 };
 
-#define SK_DECLARE_EXCEPTION(Name, Parent) \
-  class Name : public Parent {             \
-   public:                                 \
-    using Parent::Parent;                  \
+// The constructors are always inlined, so that the base constructor's caller is the code
+// that raises, in every build.
+#define SK_DECLARE_EXCEPTION(Name, Parent)                                              \
+  class Name : public Parent {                                                          \
+   public:                                                                              \
+    template <class... Args>                                                            \
+    [[gnu::always_inline]] inline explicit Name(Args&&... args)                        \
+        : Parent(std::forward<Args>(args)...) {}                                        \
+    Name(const Name&) = default;                                                        \
+    Name& operator=(const Name&) = default;                                             \
   }
 
 SK_DECLARE_EXCEPTION(EAbort, Exception);

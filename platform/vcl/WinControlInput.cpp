@@ -1,8 +1,9 @@
 // A windowed control's input: message dispatch, mouse messages for the graphic child under the
 // pointer, focus with OnEnter/OnExit, keys with the form's preview, dialog keys (Tab) and
-// accelerators, and notifications reflected to the child that sent them.
+// accelerators, notifications reflected to the child that sent them, and a theme change.
 #include "platform/base/Exceptions.h"
 #include "platform/user/Input.h"
+#include "platform/user/Painting.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Forms.h"
 
@@ -37,6 +38,11 @@ void TWinControl::Dispatch(TMessage& Message) {
     case CM_EXIT: CMExit(Message); break;
     case CM_DIALOGKEY: CMDialogKey(Message); break;
     case CM_DIALOGCHAR: CMDialogChar(Message); break;
+    case WM_THEMECHANGED:
+      // The frame and the controls take the new look: all of the window is drawn again.
+      if (FHandle) RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+      inherited::Dispatch(Message);
+      break;
     default: inherited::Dispatch(Message);
   }
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "foundation/QelClass.h"
 #include "platform/kernel/Clock.h"
@@ -23,6 +24,8 @@ class QelAppTest : public ::testing::Test {
           ("qelapp-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(Dir);
     App = new TQelApplication(nullptr, InstanceName());
+    // No test may end the session of the machine it runs on.
+    App->SetCommandExecutor([](const std::vector<String>&) { return 1; });
   }
   void TearDown() override {
     delete App;

@@ -2,6 +2,7 @@
 // names, and the exception entries.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -92,6 +93,53 @@ TEST_F(QelLogFileTest, OversizedLogIsMovedToTheFirstFreeBackupName) {
   const String before = Read(App->LogName());
   App->LogWrite("dropped");
   EXPECT_EQ(Read(App->LogName()), before);
+}
+
+TEST_F(QelLogFileTest, ALinkPlantedAtTheLogNameIsNeverFollowed) {
+  const std::filesystem::path victim = Dir / "victim";
+  { std::ofstream(victim) << "precious"; }
+  std::filesystem::create_symlink(victim, App->LogName());
+  App->LogWrite("fresh file");  // the first entry of a run starts the file afresh
+  App->SetOptions({aoLogNr});
+  App->LogWrite("appended");
+  EXPECT_EQ(Read(victim.string()), "precious");
+  EXPECT_TRUE(std::filesystem::is_symlink(App->LogName()));
+}
+
+TEST_F(QelLogFileTest, AFreshLogReplacesTheOldOneWhole) {
+  { std::ofstream(App->LogName()) << "old run\n"; }
+  App->SetLogMask("l");
+  App->LogWrite("new run");
+  const String text = Read(App->LogName());
+  EXPECT_EQ(text.find("old run"), String::npos);
+  EXPECT_NE(text.find("Entries:\nnew run\n"), String::npos) << text;
+  // No temporary file is left beside it.
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Dir)) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+[[gnu::noinline]] void RaiseHere() { throw EInvalidOperation("raised"); }
+
+TEST_F(QelLogFileTest, ExceptionEntriesGiveTheCodeAddressThatRaised) {
+  App->SetOptions({});
+  App->SetLogMask("l");
+  try {
+    RaiseHere();
+  } catch (...) {
+    App->LogException(nullptr);
+  }
+  TStringList lines;
+  lines.SetText(Read(App->LogName()));
+  ASSERT_EQ(lines.Count(), 1);
+  const String& entry = lines.Get(0);
+  const std::size_t at = entry.find("Address: ");
+  ASSERT_NE(at, String::npos) << entry;
+  const auto address = std::stoull(entry.substr(at + 9), nullptr, 16);
+  const auto start = reinterpret_cast<std::uintptr_t>(&RaiseHere);
+  // Inside the raising routine, not the exception object somewhere in memory.
+  EXPECT_GT(address, start);
+  EXPECT_LT(address, start + 512) << entry;
 }
 
 TEST_F(QelLogFileTest, ExceptionEntriesNameTheSender) {

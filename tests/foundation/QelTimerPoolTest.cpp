@@ -110,6 +110,16 @@ TEST_F(QelTimerPoolTest, CallbackMayRemoveItselfAndOthers) {
   EXPECT_EQ(Pool->Count(), 1);
 }
 
+TEST_F(QelTimerPoolTest, ATimerThatRemovesItselfLetsTheNextFireOnTheSameTick) {
+  int second = 0, third = 0;
+  Pool->AddTimer(1, 50, [&](TObject*) { Pool->RemoveTimer(1); });
+  Pool->AddTimer(2, 50, [&](TObject*) { ++second; });
+  Pool->AddTimer(3, 50, [&](TObject*) { ++third; });
+  Run(200);
+  EXPECT_GT(third, 0);
+  EXPECT_EQ(second, third);
+}
+
 TEST_F(QelTimerPoolTest, CallbackExceptionGoesToTheApplicationAndTheTicksGoOn) {
   int fired = 0;
   TObject* reportedSender = nullptr;
