@@ -62,16 +62,19 @@ TEST(Stream, FollowsItsPassesAndLeavesTheGeneratorAtTheSeedsEnd) {
 }
 
 TEST(Plasma, CellsPassTheirLevelAtTwiceThePercent) {
-  // 600 columns reach past the 512-entry tables, so the wrap of the indices is covered.
-  const int w = 600, h = 3;
-  const std::vector<int> levels = PlasmaLevels(w, h);
-  for (int p : {0, 1, 25, 50, 75, 100}) {
-    const TMask m = RunMask(FxPlasma, w, h, p);
-    for (int i = 0; i < w * h; ++i)
-      ASSERT_EQ(std::clamp(MulDiv(2 * p, 255, 100) - levels[i], 0, 255), m[i]) << "cell " << i << " p=" << p;
+  // 600 columns and 1030 rows reach past the 512-entry tables, so the wrap of both indices is
+  // covered; grids of other sizes in between must not disturb the next frame.
+  for (auto [w, h] : {std::pair{600, 3}, {7, 1030}, {1, 1}, {600, 3}}) {
+    const std::vector<int> levels = PlasmaLevels(w, h);
+    for (int p = 0; p <= 100; ++p) {
+      const TMask m = RunMask(FxPlasma, w, h, p);
+      for (int i = 0; i < w * h; ++i)
+        ASSERT_EQ(std::clamp(MulDiv(2 * p, 255, 100) - levels[i], 0, 255), m[i])
+            << w << "x" << h << " cell " << i << " p=" << p;
+    }
   }
   // The palette spans both extremes, so 50 percent shows fully new and fully old cells.
-  const TMask half = RunMask(FxPlasma, w, h, 50);
+  const TMask half = RunMask(FxPlasma, 600, 3, 50);
   EXPECT_NE(half.end(), std::find(half.begin(), half.end(), 255));
   EXPECT_NE(half.end(), std::find(half.begin(), half.end(), 0));
 }
