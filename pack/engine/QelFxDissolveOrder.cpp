@@ -1,9 +1,11 @@
-// The reveal sequences of the pixel dissolves, their cache and the plain picking loop.
+// The reveal sequences of the pixel dissolves, their grids of revealed cells, their cache and
+// the plain picking loop.
 #include "pack/engine/QelFxDissolveOrder.h"
 
 #include "platform/base/FastPaths.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "platform/base/Exceptions.h"
@@ -40,6 +42,18 @@ void TFxDissolveOrder::Reserve(std::uint32_t Count) {
   }
 }
 
+const BYTE* TFxDissolveOrder::Revealed(std::uint32_t Count) {
+  if (FRevealed.empty()) FRevealed.assign(FCells, 0);
+  // Going far back (a transition started again) clears the grid rather than every cell.
+  if (Count < FShown && FShown - Count > Count) {
+    std::memset(FRevealed.data(), 0, FRevealed.size());
+    FShown = 0;
+  }
+  for (; FShown < Count; ++FShown) FRevealed[FOrder[FShown]] = 255;
+  for (; FShown > Count; --FShown) FRevealed[FOrder[FShown - 1]] = 0;
+  return FRevealed.data();
+}
+
 namespace {
 // Read at every frame, which costs nothing beside the frame, so tests can switch it.
 bool PlainRoutines() { return FastPathsDisabled(); }
@@ -59,32 +73,29 @@ TFxDissolveOrder& CachedOrder(std::uint32_t cells) {
   return *cache.front();
 }
 
-std::vector<std::uint32_t> PlainPick(std::uint32_t cells, std::uint32_t count) {
-  std::vector<std::uint32_t> picks;
-  picks.reserve(count);
-  std::vector<bool> taken(cells);
+std::vector<BYTE> PlainReveal(std::uint32_t cells, std::uint32_t count) {
+  std::vector<BYTE> revealed(cells, 0);
   for (std::uint32_t k = 0; k < count; ++k) {
     std::uint32_t cell;
     do {
       cell = Random(cells);
-    } while (taken[cell]);
-    taken[cell] = true;
-    picks.push_back(cell);
+    } while (revealed[cell] != 0);
+    revealed[cell] = 255;
   }
-  return picks;
+  return revealed;
 }
 }  // namespace
 
-TFxPicks FxPickCells(int W, int H, std::int64_t Count) {
-  if (W <= 0 || H <= 0) return TFxPicks(nullptr, 0);
+TFxRevealed FxRevealCells(int W, int H, std::int64_t Count) {
+  if (W <= 0 || H <= 0) return TFxRevealed(nullptr);
   const std::int64_t cells64 = static_cast<std::int64_t>(W) * H;
   if (cells64 > 0x7FFFFFFF) throw EInvalidArgument(Format("Dissolve grid %d x %d is too large.", W, H));
   const auto cells = static_cast<std::uint32_t>(cells64);
   const auto count = static_cast<std::uint32_t>(Count < 0 ? 0 : Count > cells64 ? cells64 : Count);
   SetRandSeed(cells);
-  if (PlainRoutines()) return TFxPicks(PlainPick(cells, count));
+  if (PlainRoutines()) return TFxRevealed(PlainReveal(cells, count));
   TFxDissolveOrder& order = CachedOrder(cells);
   order.Reserve(count);
   SetRandSeed(order.SeedAfter(count));
-  return TFxPicks(order.Order(), count);
+  return TFxRevealed(order.Revealed(count));
 }
