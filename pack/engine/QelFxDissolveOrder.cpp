@@ -5,6 +5,7 @@
 #include "platform/base/FastPaths.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -13,39 +14,109 @@
 
 namespace {
 constexpr std::uint32_t kMultiplier = 134775813u;
+constexpr int kBlock = 256;
 
-// The shared generator's step and draw, inlined for the long runs of misses near the end.
-inline std::uint32_t Draw(std::uint32_t& seed, std::uint32_t range) {
-  seed = seed * kMultiplier + 1u;
+// The generator jumped ahead: j + 1 steps from a seed s give Jumps[j].A * s + Jumps[j].C. A
+// block of draws then needs no draw to wait for the one before, which a plain loop must.
+struct TJump {
+  std::uint32_t A, C;
+};
+using TJumps = std::array<TJump, kBlock>;
+
+const TJumps& BlockJumps() {
+  static const TJumps jumps = [] {
+    TJumps t;
+    TJump step{kMultiplier, 1u};
+    for (TJump& jump : t) {
+      jump = step;
+      step = {step.A * kMultiplier, step.C * kMultiplier + 1u};
+    }
+    return t;
+  }();
+  return jumps;
+}
+
+inline std::uint32_t CellOf(std::uint32_t seed, std::uint32_t range) {
   return static_cast<std::uint32_t>((static_cast<std::uint64_t>(seed) * range) >> 32);
 }
 }  // namespace
 
-TFxDissolveOrder::TFxDissolveOrder(std::uint32_t Cells) : FCells(Cells), FTaken((Cells + 63) / 64) {
-  FOrder.reserve(Cells);
-  FSeeds.reserve(Cells);
-}
+TFxDissolveOrder::TFxDissolveOrder(std::uint32_t Cells)
+    : FCells(Cells), FOrder(new std::uint32_t[Cells]), FSeeds(new std::uint32_t[Cells]), FTaken((Cells + 63) / 64) {}
 
 void TFxDissolveOrder::Reserve(std::uint32_t Count) {
   // A pick that found a taken cell after the last reveal is found taken again, so the loop
   // may resume from the seed of the last reveal.
-  std::uint32_t seed = SeedAfter(static_cast<std::uint32_t>(FOrder.size()));
+  std::uint32_t seed = SeedAfter(FCount);
+  std::uint32_t count = FCount;  // a local, which the stores below cannot alias
+  std::uint32_t* order = FOrder.get();
+  std::uint32_t* seeds = FSeeds.get();
   std::uint64_t* taken = FTaken.data();
-  while (FOrder.size() < Count) {
-    std::uint32_t cell;
-    do {
-      cell = Draw(seed, FCells);
-    } while (taken[cell >> 6] & (std::uint64_t{1} << (cell & 63)));
-    taken[cell >> 6] |= std::uint64_t{1} << (cell & 63);
-    FOrder.push_back(cell);
-    FSeeds.push_back(seed);
+  const TJumps& jumps = BlockJumps();
+  const std::uint32_t range = FCells;
+  std::uint32_t cells[kBlock];
+  while (count < Count) {
+    for (int j = 0; j < kBlock; ++j) cells[j] = CellOf(jumps[j].A * seed + jumps[j].C, range);
+    int j = 0;
+    if (count < range - range / 8) {
+      // While few cells are taken, whether a draw reveals is a coin toss that a branch would
+      // mispredict, so every draw is recorded and only a new cell moves the count on.
+      for (; j < kBlock && count < Count; ++j) {
+        const std::uint32_t cell = cells[j];
+        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+        const std::uint64_t word = taken[cell >> 6];
+        taken[cell >> 6] = word | bit;
+        order[count] = cell;
+        seeds[count] = jumps[j].A * seed + jumps[j].C;
+        count += (word & bit) == 0 ? 1 : 0;
+      }
+    } else {
+      // Once most are taken the branch is nearly always right and skips the recording.
+      for (; j < kBlock && count < Count; ++j) {
+        const std::uint32_t cell = cells[j];
+        const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
+        if (taken[cell >> 6] & bit) continue;
+        taken[cell >> 6] |= bit;
+        order[count] = cell;
+        seeds[count] = jumps[j].A * seed + jumps[j].C;
+        ++count;
+      }
+    }
+    seed = jumps[kBlock - 1].A * seed + jumps[kBlock - 1].C;
+  }
+  FCount = count;
+}
+
+void TFxDissolveOrder::SpreadTakenBits() {
+  // Eight bits at a time into eight bytes of 0 or 255.
+  static const std::array<std::uint64_t, 256> bytesOf = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (int bits = 0; bits < 256; ++bits)
+      for (int b = 0; b < 8; ++b)
+        if (bits & (1 << b)) t[bits] |= std::uint64_t{0xFF} << (8 * b);
+    return t;
+  }();
+  BYTE* out = FRevealed.data();
+  for (const std::uint64_t word : FTaken) {
+    for (int b = 0; b < 64; b += 8, out += 8) std::memcpy(out, &bytesOf[(word >> b) & 0xFF], 8);
   }
 }
 
 const BYTE* TFxDissolveOrder::Revealed(std::uint32_t Count) {
-  if (FRevealed.empty()) FRevealed.assign(FCells, 0);
-  // Going far back (a transition started again) clears the grid rather than every cell.
-  if (Count < FShown && FShown - Count > Count) {
+  // Whole words, so that the taken bits spread over it without a partial one.
+  if (FRevealed.empty()) FRevealed.assign(FTaken.size() * 64, 0);
+  // Three ways to the grid of Count cells, by the cells written one by one (a pass over the
+  // whole grid weighs like a sixteenth of its cells): move from the prefix it holds; clear it
+  // and write Count cells; or spread the taken bits, which hold the first FCount cells, and
+  // clear the cells past Count.
+  const std::uint32_t pass = FCells / 16;
+  const std::uint32_t moving = Count > FShown ? Count - FShown : FShown - Count;
+  const std::uint32_t clearing = pass + Count;
+  const std::uint32_t spreading = pass + (FCount - Count);
+  if (spreading < moving && spreading <= clearing) {
+    SpreadTakenBits();
+    FShown = FCount;
+  } else if (clearing < moving) {
     std::memset(FRevealed.data(), 0, FRevealed.size());
     FShown = 0;
   }

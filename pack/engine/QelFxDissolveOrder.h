@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/base/Types.h"
@@ -19,7 +20,7 @@ class TFxDissolveOrder {
   // Runs the loop on until at least Count cells are revealed (Count <= CellCount()).
   void Reserve(std::uint32_t Count);
   // The cells revealed first, in pick order; valid for the Count last reserved.
-  const std::uint32_t* Order() const { return FOrder.data(); }
+  const std::uint32_t* Order() const { return FOrder.get(); }
   // The generator's seed right after the Count-th reveal: the seed the plain loop leaves.
   std::uint32_t SeedAfter(std::uint32_t Count) const { return Count == 0 ? FCells : FSeeds[Count - 1]; }
   // One byte per cell: 255 for the first Count cells of the sequence, 0 for the others
@@ -28,11 +29,13 @@ class TFxDissolveOrder {
 
  private:
   std::uint32_t FCells;
-  std::vector<std::uint32_t> FOrder;
-  std::vector<std::uint32_t> FSeeds;
+  std::uint32_t FCount = 0;                  // cells revealed so far
+  std::unique_ptr<std::uint32_t[]> FOrder;  // the first FCount hold the sequence
+  std::unique_ptr<std::uint32_t[]> FSeeds;
   std::vector<std::uint64_t> FTaken;  // one bit per cell
-  std::vector<BYTE> FRevealed;        // made on first use
+  std::vector<BYTE> FRevealed;        // made on first use, whole words of FTaken long
   std::uint32_t FShown = 0;           // the prefix that FRevealed holds
+  void SpreadTakenBits();             // FRevealed := the first FCount cells
 };
 
 // The cells that a frame reveals, one byte per cell of the grid (255 revealed, 0 not): a
