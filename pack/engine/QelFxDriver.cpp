@@ -9,6 +9,7 @@
 #include "pack/engine/QelFxAnimationRec.h"
 #include "pack/engine/QelFxRegistry.h"
 #include "pack/engine/QelFxSteps.h"
+#include "pack/engine/QelFxWorkers.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/Exceptions.h"
 #include "platform/kernel/Clock.h"
@@ -272,4 +273,5 @@ void DoneFxDriver() {
   delete FxMultiObject;
   FxMultiObject = nullptr;
   for (TQelFxSlot& slot : FxSlots) slot = TQelFxSlot();
+  StopFxWorkers();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pack/engine/QelFxRegistry.h"
+#include "pack/engine/QelFxWorkers.h"
 #include "pack/image/QelFxBitmap.h"
 #include "pack/image/QelFxDrawCore.h"
 #include "pack/image/QelFxEndPackedGuard.h"
@@ -18,6 +19,9 @@
 namespace {
 
 bool gOnePass = true;
+
+// Below this many pixels a band costs more to hand to another thread than to do here.
+constexpr int kMinBandPixels = 1 << 16;
 
 int LiveResolution(const TQelFxSlot& Slot) { return std::max(1, Slot.Animation->Resolution()); }
 int LiveTileCount(const TQelFxSlot& Slot) { return std::max(1, Slot.Animation->TileCount()); }
@@ -89,7 +93,10 @@ void ComposeInOnePass(TQelFxSlot& Slot) {
   const int h = Slot.MaskHeight;
   const int width = dest->Width();
   const int height = dest->Height();
-  static thread_local std::vector<int> cols, rows;
+  // Kept between ticks; the bands read the calling thread's tables through these references.
+  static thread_local std::vector<int> colTable, rowTable;
+  std::vector<int>& cols = colTable;
+  std::vector<int>& rows = rowTable;
   TileIndexTable(cols, width, w, res * w, tiles);
   TileIndexTable(rows, height, h, res * h, tiles);
   // With one tile at full resolution the mask column is the pixel column.
@@ -100,28 +107,31 @@ void ComposeInOnePass(TQelFxSlot& Slot) {
   const std::size_t rowBytes = sizeof(TQelFxColor) * static_cast<std::size_t>(width);
   // With one tile at full resolution a whole row is one call of the set's masked row.
   const TFxMaskBlendLine maskBlend = identity ? FxMaskBlendLineFor(FxBlendLine) : nullptr;
-  TFxEndPackedGuard endPacked;
-  for (int y = 0; y < height; ++y) {
-    TQelFxColor* d = dst + static_cast<std::size_t>(y) * width;
-    const TQelFxColor* s = src + static_cast<std::size_t>(y) * width;
-    TQelFxColor* o = frame.Row(y);
-    if (maskBlend && rows[y] >= 0) {
-      maskBlend(d, mask + static_cast<std::size_t>(rows[y]) * w, s, o, width);
-      continue;
-    }
-    if (rows[y] >= 0) {
-      const BYTE* m = mask + static_cast<std::size_t>(rows[y]) * w;
-      for (int x = 0; x < width; ++x) {
-        const TQelFxColor c = d[x] & 0x00FFFFFFu;
-        const TQelFxColor a = cols[x] >= 0 ? m[cols[x]] : d[x] >> 24;
-        d[x] = c | (c == FxKeyColor ? 0u : a << 24);
+  // Rows are independent: each reads its own rows of the pictures and writes its own rows.
+  FxForEachRowBand(height, width, kMinBandPixels, [&](int first, int last) {
+    TFxEndPackedGuard endPacked;
+    for (int y = first; y < last; ++y) {
+      TQelFxColor* d = dst + static_cast<std::size_t>(y) * width;
+      const TQelFxColor* s = src + static_cast<std::size_t>(y) * width;
+      TQelFxColor* o = frame.Row(y);
+      if (maskBlend && rows[y] >= 0) {
+        maskBlend(d, mask + static_cast<std::size_t>(rows[y]) * w, s, o, width);
+        continue;
       }
-    } else {
-      FxClearKeyAlpha(d, width, FxKeyColor);
+      if (rows[y] >= 0) {
+        const BYTE* m = mask + static_cast<std::size_t>(rows[y]) * w;
+        for (int x = 0; x < width; ++x) {
+          const TQelFxColor c = d[x] & 0x00FFFFFFu;
+          const TQelFxColor a = cols[x] >= 0 ? m[cols[x]] : d[x] >> 24;
+          d[x] = c | (c == FxKeyColor ? 0u : a << 24);
+        }
+      } else {
+        FxClearKeyAlpha(d, width, FxKeyColor);
+      }
+      std::memcpy(o, s, rowBytes);
+      FxBlendLine(d, o, width);
     }
-    std::memcpy(o, s, rowBytes);
-    FxBlendLine(d, o, width);
-  }
+  });
   dest->SetAlphaBlend(true);
 }
 
@@ -220,19 +230,23 @@ void DoBitmapStep(TQelFxSlot& Slot, BYTE Percent) {
   const TQelFxRotation rotation = Slot.Animation->Rotation();
   const int shift = MulDiv(510, Percent, 100) - 255;
   const BYTE* grey = Slot.AuxMask.get();
-  for (int y = 0; y < h; ++y) {
-    // Along a row of the grid the grey map's index moves by a fixed step for every rotation.
-    const std::ptrdiff_t start = FxGreyIndex(w, h, 0, y, rotation);
-    const std::ptrdiff_t step = w > 1 ? FxGreyIndex(w, h, 1, y, rotation) - start : 0;
-    BYTE* out = Slot.Mask.get() + static_cast<std::size_t>(y) * w;
-    const BYTE* g = grey + start;
-    if (step == 1) {
-      // Unrotated rows run forwards through the map: a loop the compiler vectorises.
-      for (int x = 0; x < w; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x] + shift, 0, 255));
-    } else {
-      for (int x = 0; x < w; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x * step] + shift, 0, 255));
+  BYTE* mask = Slot.Mask.get();
+  // A mask cell takes a quarter of a pixel's work: bands of four times as many cells.
+  FxForEachRowBand(h, w, 4 * kMinBandPixels, [&](int first, int last) {
+    for (int y = first; y < last; ++y) {
+      // Along a row of the grid the grey map's index moves by a fixed step for every rotation.
+      const std::ptrdiff_t start = FxGreyIndex(w, h, 0, y, rotation);
+      const std::ptrdiff_t step = w > 1 ? FxGreyIndex(w, h, 1, y, rotation) - start : 0;
+      BYTE* out = mask + static_cast<std::size_t>(y) * w;
+      const BYTE* g = grey + start;
+      if (step == 1) {
+        // Unrotated rows run forwards through the map: a loop the compiler vectorises.
+        for (int x = 0; x < w; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x] + shift, 0, 255));
+      } else {
+        for (int x = 0; x < w; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x * step] + shift, 0, 255));
+      }
     }
-  }
+  });
   ComposeMaskedFrame(Slot);
 }
 

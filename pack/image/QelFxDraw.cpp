@@ -9,6 +9,7 @@
 #include "pack/image/QelFxEndPackedGuard.h"
 #include "pack/image/QelFxTransparentBlt.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiDirectRows.h"
 
 namespace {
 
@@ -139,32 +140,6 @@ TFxDrawTarget FxResolveDrawTarget(HDC ADC) {
   return t;
 }
 
-namespace {
-
-// The top-down 32-bit section selected into a memory device context, as a pixel block in
-// logical coordinates, when a plain copy of Width x Height pixels to (X, Y) lands wholly
-// inside it and inside a one-rectangle clip: such a copy then writes exactly those rows.
-bool SectionRows(HDC ADC, int X, int Y, int Width, int Height, TFxPixelBlock& Rows) {
-  int w, h, bpp;
-  void* bits = GetDCPixelMemory(ADC, w, h, bpp);
-  if (!bits || bpp != 32 || w <= 0 || h >= 0) return false;
-  RECT box;
-  if (GetClipBox(ADC, &box) != SIMPLEREGION) return false;
-  if (X < box.Left || Y < box.Top || std::int64_t(X) + Width > box.Right || std::int64_t(Y) + Height > box.Bottom) {
-    return false;
-  }
-  POINT window, viewport;
-  GetWindowOrgEx(ADC, &window);
-  GetViewportOrgEx(ADC, &viewport);
-  const std::int64_t left = std::int64_t(X) - window.X + viewport.X;
-  const std::int64_t top = std::int64_t(Y) - window.Y + viewport.Y;
-  if (left < 0 || top < 0 || left + Width > w || top + Height > -h) return false;
-  Rows = {static_cast<TQelFxColor*>(bits) + top * w + left, w, Width, Height};
-  return true;
-}
-
-}  // namespace
-
 bool FxPlainDrawRows(const TQelFxBitmap& Source, HDC ADC, int X, int Y, TFxPixelBlock& Rows) {
   if (ModeOf(Source) != dmCopy || Source.Empty()) return false;
   const TFxDrawTarget target = FxResolveDrawTarget(ADC);
@@ -178,9 +153,14 @@ bool FxPlainDrawRows(const TQelFxBitmap& Source, HDC ADC, int X, int Y, TFxPixel
     case TFxDrawTarget::tkPixelBlock:
       block = target.Block;
       break;
-    case TFxDrawTarget::tkPlatform:
-      // A same-size copy onto the platform is a plain row copy too when it lands in a section.
-      return SectionRows(ADC, X, Y, Source.Width(), Source.Height(), Rows);
+    case TFxDrawTarget::tkPlatform: {
+      // A same-size copy onto the platform is a plain row copy too when it lands wholly in a
+      // visible part of a 32-bit surface (a top-down section, a window's).
+      TDirectRows direct;
+      if (!GetDirectRows(ADC, X, Y, Source.Width(), Source.Height(), direct)) return false;
+      Rows = {direct.Origin, direct.Stride, direct.Width, direct.Height};
+      return true;
+    }
   }
   const std::int64_t left = std::int64_t(X) - target.WindowOrg.X;
   const std::int64_t top = std::int64_t(Y) - target.WindowOrg.Y;

@@ -30,7 +30,8 @@ TFxDrawTarget FxResolveDrawTarget(HDC ADC);
 
 // The rows that Source.Draw(ADC, X, Y) fills by copying every source row unchanged, when it
 // does just that: Source draws as a plain copy and lands wholly inside a pixel block target.
-// A caller that can produce Source's rows may then write them there itself.
+// A caller that can produce Source's rows may then write them there itself; on a window's
+// surface the area counts as drawn already, so it is presented.
 bool FxPlainDrawRows(const TQelFxBitmap& Source, HDC ADC, int X, int Y, TFxPixelBlock& Rows);
 
 // True when R's width and height are representable; rectangles spanning more than the integer

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "pack/engine/QelFxSteps.h"
+#include "pack/engine/QelFxWorkers.h"
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/MathUtils.h"
 #include "platform/base/Random.h"
+#include "platform/display/headless/HeadlessDisplay.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/user/Painting.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
+#include "platform/vcl/Forms.h"
 
 namespace {
 
@@ -70,9 +74,11 @@ class Steps : public EngineTest {
     RegisterFxProc("ShiftTopRow", pkSlide, FxProcAddress(&ShiftTopRow));
     FxEffectNames->Add("[ FADE ] - CapturingPlasma");
     FxEffectNames->Add("[ SLIDE ] - ShiftTopRow");
+    FOldThreads = FxWorkerThreads();
   }
   void TearDown() override {
     SetFxOnePassCompose(true);
+    SetFxWorkerThreads(FOldThreads);
     EngineTest::TearDown();
   }
   // One tick of a fresh transition at the given time into it.
@@ -82,6 +88,7 @@ class Steps : public EngineTest {
     FxSlots[slot].Elapsed = elapsed;
     return slot;
   }
+  int FOldThreads = 1;
 };
 
 }  // namespace
@@ -141,6 +148,48 @@ TEST_F(Steps, DrawingPathMatchesOnePassPath) {
   }
   EXPECT_EQ(frames[0], frames[1]);
   EXPECT_EQ(0, std::memcmp(destA.Bits(), destB.Bits(), 4u * 41 * 29));
+}
+
+TEST_F(Steps, WorkerThreadsGiveTheFramesOfOneThread) {
+  // Frames large enough to be cut into bands, against one thread and the drawing path.
+  struct Case {
+    const char* effect;
+    int res, tiles;
+    TQelFxRotation rotation;
+  } cases[] = {{"[ FADE ] - CircleFadeOut", 1, 1, krNone},
+               {"[ FADE ] - CircleFadeOut", 2, 3, krRotate90},
+               {FxBitmapEffectName, 1, 1, krRotate270}};
+  const int w = 1024, h = 520;
+  TQelFxBitmap source, dest;
+  RandomPixels(source, w, h, false);
+  RandomPixels(dest, w, h, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.effect << " res " << c.res << " tiles " << c.tiles);
+    TQelFxAnimationRec anim(nullptr);
+    anim.SetEffect(c.effect);
+    anim.SetResolution(c.res);
+    anim.SetTileCount(c.tiles);
+    anim.SetRotation(c.rotation);
+    anim.Bitmap()->SetSize(37, 23);
+    for (int i = 0; i < 37 * 23; ++i) anim.Bitmap()->Canvas()->SetPixels(i % 37, i / 37, static_cast<TColor>(Random(0x1000000)));
+    std::vector<TQelFxColor> frames[3], news[3];
+    const int threads[3] = {1, 4, 4};
+    for (int way = 0; way < 3; ++way) {
+      SetFxWorkerThreads(threads[way]);
+      SetFxOnePassCompose(way < 2);
+      TQelFxBitmap d;
+      d.Assign(&dest);
+      const int slot = StartAt(source, d, anim, 240.01f);
+      ProcessFxSlot(slot);
+      frames[way].assign(FxSlots[slot].WorkImage->Bits(), FxSlots[slot].WorkImage->Bits() + w * h);
+      news[way].assign(d.Bits(), d.Bits() + w * h);
+      StopFxEffect(slot);
+    }
+    EXPECT_TRUE(frames[0] == frames[1]);
+    EXPECT_TRUE(frames[0] == frames[2]);
+    EXPECT_TRUE(news[0] == news[1]);
+    EXPECT_TRUE(news[0] == news[2]);
+  }
 }
 
 // A canvas on a 32-bit section of its own, top-down or bottom-up, filled with a pattern.
@@ -234,6 +283,71 @@ TEST_F(Steps, FrameWrittenStraightOntoTheCanvasEqualsTheDrawnFrame) {
   EXPECT_EQ(0, std::memcmp(FxSlots[slot].WorkImage->Bits(), d.Bits(), 4u * 41 * 29));
   StopFxEffect(slot);
   onDest.SetHandle(0);
+}
+
+TEST_F(Steps, FrameWrittenStraightIntoAWindowIsPresented) {
+  // A window's DC: the frame goes straight into the window's surface only where all of it is
+  // visible, and either way the screen shows the same frame after the next presentation.
+  struct Case {
+    const char* name;
+    int x, y;
+    bool clip;  // a clip rectangle cutting into the frame
+    bool hole;  // the DC's visible region has a hole inside the frame
+    bool direct;
+  } cases[] = {
+      {"inside", 3, 4, false, false, true},
+      {"partly outside the client", 30, 0, false, false, false},
+      {"clipped", 1, 1, true, false, false},
+      {"around a hole", 1, 1, false, true, false},
+  };
+  THeadlessDisplay display(120, 100);
+  TForm form(nullptr);
+  form.SetBorderStyle(bsNone);
+  form.SetBounds(10, 20, 60, 50);
+  form.Show();
+  Application->ProcessMessages();
+  TSectionCanvas background(60, 50, true), surface(60, 50, true);
+  TQelFxAnimationRec anim(nullptr);
+  anim.SetEffect("[ FADE ] - CircleFadeOut");
+  anim.SetTileCount(2);
+  TQelFxBitmap source, dest;
+  RandomPixels(source, 41, 29, false);
+  RandomPixels(dest, 41, 29, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TQelFxColor> shown[2], held[2];
+    bool direct[2];
+    for (int pass = 0; pass < 2; ++pass) {
+      SetFxOnePassCompose(pass == 0);
+      TQelFxBitmap d;
+      d.Assign(&dest);
+      const HRGN hole = CreateRectRgn(20, 10, 22, 12);
+      const HDC dc = c.hole ? GetDCEx(form.Handle(), hole, DCX_EXCLUDERGN) : GetDC(form.Handle());
+      BitBlt(dc, 0, 0, 60, 50, background.DC, 0, 0, SRCCOPY);
+      Application->ProcessMessages();
+      if (c.clip) IntersectClipRect(dc, 0, 0, 20, 20);
+      TCanvas canvas;
+      canvas.SetHandle(dc);
+      const int slot = StartFxEffect(&canvas, c.x, c.y, &source, &d, &anim);
+      FxSlots[slot].Elapsed = 160.01f;
+      ProcessFxSlot(slot);
+      direct[pass] = FxSlots[slot].FrameOnCanvas;
+      StopFxEffect(slot);
+      Application->ProcessMessages();
+      for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 60; ++x) shown[pass].push_back(display.ScreenPixel(10 + x, 20 + y));
+      BitBlt(surface.DC, 0, 0, 60, 50, dc, 0, 0, SRCCOPY);
+      held[pass] = surface.Pixels();
+      canvas.SetHandle(0);
+      ReleaseDC(form.Handle(), dc);
+      DeleteObject(hole);
+    }
+    EXPECT_EQ(c.direct, direct[0]);
+    EXPECT_FALSE(direct[1]);
+    EXPECT_EQ(held[1], held[0]);
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_NE(background.Pixels(), held[0]);  // the frame did land
+  }
 }
 
 TEST_F(Steps, MaskScalingClipsAndSteps) {
