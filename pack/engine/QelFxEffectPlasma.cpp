@@ -58,6 +58,18 @@ const TLevelTile& LevelTile() {
   }();
   return tile;
 }
+
+// One run of tile levels into cells: reach - level clamped to 0 .. 255, written as byte
+// subtractions that stop at 0, which vectorise (reach - level > 0 always when reach > 255).
+void LevelsToCells(const BYTE* levels, BYTE* cells, int n, int reach) {
+  if (reach <= 255) {
+    const auto r = static_cast<BYTE>(reach);
+    for (int i = 0; i < n; ++i) cells[i] = static_cast<BYTE>(r > levels[i] ? r - levels[i] : 0);
+  } else {
+    const auto over = static_cast<BYTE>(reach - 255);
+    for (int i = 0; i < n; ++i) cells[i] = static_cast<BYTE>(255 - (levels[i] > over ? levels[i] - over : 0));
+  }
+}
 }  // namespace
 
 void FxPlasma(BYTE* Mask, int Width, int Height, BYTE Percent) {
@@ -67,10 +79,7 @@ void FxPlasma(BYTE* Mask, int Width, int Height, BYTE Percent) {
   for (int y = 0; y < Height; ++y) {
     const BYTE* levels = tile.data() + (y & 511) * kN;
     BYTE* row = Mask + static_cast<long>(y) * Width;
-    // A tile row at a time, so the inner loop runs straight and vectorises.
-    for (int x0 = 0; x0 < Width; x0 += kN) {
-      const int n = std::min(kN, Width - x0);
-      for (int i = 0; i < n; ++i) row[x0 + i] = static_cast<BYTE>(std::clamp(reach - levels[i], 0, 255));
-    }
+    // A tile row at a time, so that the inner loop runs straight.
+    for (int x0 = 0; x0 < Width; x0 += kN) LevelsToCells(levels, row + x0, std::min(kN, Width - x0), reach);
   }
 }
