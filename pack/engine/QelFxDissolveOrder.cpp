@@ -42,7 +42,21 @@ inline std::uint32_t CellOf(std::uint32_t seed, std::uint32_t range) {
 }  // namespace
 
 TFxDissolveOrder::TFxDissolveOrder(std::uint32_t Cells)
-    : FCells(Cells), FOrder(new std::uint32_t[Cells]), FSeeds(new std::uint32_t[Cells]), FTaken((Cells + 63) / 64) {}
+    : FCells(Cells), FOrder(new std::uint32_t[Cells]), FTaken((Cells + 63) / 64) {}
+
+std::uint32_t TFxDissolveOrder::SeedAfter(std::uint32_t Count) const {
+  if (Count == 0) return FCells;
+  // The block of draws that holds reveal Count - 1 (0-based), run again from its seed: a
+  // draw reveals exactly when it hits the next cell of the sequence, as that cell is untaken
+  // until its reveal.
+  const auto block = std::upper_bound(FBlocks.begin(), FBlocks.end(), Count - 1,
+                                      [](std::uint32_t k, const TBlockStart& b) { return k < b.Reveals; }) - 1;
+  std::uint32_t seed = block->Seed;
+  for (std::uint32_t k = block->Reveals;; ) {
+    seed = seed * kMultiplier + 1u;
+    if (CellOf(seed, FCells) == FOrder[k] && ++k == Count) return seed;
+  }
+}
 
 void TFxDissolveOrder::Reserve(std::uint32_t Count) {
   // A pick that found a taken cell after the last reveal is found taken again, so the loop
@@ -50,36 +64,32 @@ void TFxDissolveOrder::Reserve(std::uint32_t Count) {
   std::uint32_t seed = SeedAfter(FCount);
   std::uint32_t count = FCount;  // a local, which the stores below cannot alias
   std::uint32_t* order = FOrder.get();
-  std::uint32_t* seeds = FSeeds.get();
   std::uint64_t* taken = FTaken.data();
   const TJumps& jumps = BlockJumps();
   const std::uint32_t range = FCells;
   std::uint32_t cells[kBlock];
   while (count < Count) {
+    FBlocks.push_back({seed, count});
     for (int j = 0; j < kBlock; ++j) cells[j] = CellOf(jumps[j].A * seed + jumps[j].C, range);
-    int j = 0;
     if (count < range - range / 8) {
       // While few cells are taken, whether a draw reveals is a coin toss that a branch would
       // mispredict, so every draw is recorded and only a new cell moves the count on.
-      for (; j < kBlock && count < Count; ++j) {
+      for (int j = 0; j < kBlock && count < Count; ++j) {
         const std::uint32_t cell = cells[j];
         const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
         const std::uint64_t word = taken[cell >> 6];
         taken[cell >> 6] = word | bit;
         order[count] = cell;
-        seeds[count] = jumps[j].A * seed + jumps[j].C;
         count += (word & bit) == 0 ? 1 : 0;
       }
     } else {
       // Once most are taken the branch is nearly always right and skips the recording.
-      for (; j < kBlock && count < Count; ++j) {
+      for (int j = 0; j < kBlock && count < Count; ++j) {
         const std::uint32_t cell = cells[j];
         const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
         if (taken[cell >> 6] & bit) continue;
         taken[cell >> 6] |= bit;
-        order[count] = cell;
-        seeds[count] = jumps[j].A * seed + jumps[j].C;
-        ++count;
+        order[count++] = cell;
       }
     }
     seed = jumps[kBlock - 1].A * seed + jumps[kBlock - 1].C;

@@ -10,8 +10,8 @@
 #include "platform/base/Types.h"
 
 // The reveal sequence of a grid of Cells cells, grown on demand by running the picking loop
-// exactly as the dissolves define it, with the generator's seed recorded after every reveal,
-// and the grid of the last prefix asked for, moved to the next one cell by cell.
+// exactly as the dissolves define it, with the generator's seed at the start of every block
+// of draws, and the grid of the last prefix asked for, moved to the next one cell by cell.
 class TFxDissolveOrder {
  public:
   explicit TFxDissolveOrder(std::uint32_t Cells);
@@ -21,8 +21,9 @@ class TFxDissolveOrder {
   void Reserve(std::uint32_t Count);
   // The cells revealed first, in pick order; valid for the Count last reserved.
   const std::uint32_t* Order() const { return FOrder.get(); }
-  // The generator's seed right after the Count-th reveal: the seed the plain loop leaves.
-  std::uint32_t SeedAfter(std::uint32_t Count) const { return Count == 0 ? FCells : FSeeds[Count - 1]; }
+  // The generator's seed right after the Count-th reveal (Count reserved): the seed the plain
+  // loop leaves.
+  std::uint32_t SeedAfter(std::uint32_t Count) const;
   // One byte per cell: 255 for the first Count cells of the sequence, 0 for the others
   // (Count reserved). Valid until the next call.
   const BYTE* Revealed(std::uint32_t Count);
@@ -31,7 +32,12 @@ class TFxDissolveOrder {
   std::uint32_t FCells;
   std::uint32_t FCount = 0;                  // cells revealed so far
   std::unique_ptr<std::uint32_t[]> FOrder;  // the first FCount hold the sequence
-  std::unique_ptr<std::uint32_t[]> FSeeds;
+  // Where each block of draws began: its seed and the reveals before it. A seed for every
+  // reveal would double what the loop stores.
+  struct TBlockStart {
+    std::uint32_t Seed, Reveals;
+  };
+  std::vector<TBlockStart> FBlocks;
   std::vector<std::uint64_t> FTaken;  // one bit per cell
   std::vector<BYTE> FRevealed;        // made on first use, whole words of FTaken long
   std::uint32_t FShown = 0;           // the prefix that FRevealed holds
