@@ -3,6 +3,7 @@
 #include "pack/engine/QelFxEffectMath.h"
 #include "pack/engine/QelFxEffectProcs.h"
 #include "pack/engine/QelFxMaskDraw.h"
+#include "platform/base/FastPaths.h"
 
 namespace {
 // A counter that starts at 0 and grows by one after each line until it reaches its cap.
@@ -81,16 +82,47 @@ void Out(BYTE* m, int W, int H, int p, BYTE v) {
   }
 }
 
+// The cross's vertical lines at CX +- C/4 run from CY - D to CY + D, its horizontal ones at
+// CY +- D/4 from CX - C to CX + C; each line draws every cell between its ends.
+struct TCross {
+  int CX, CY, C, D;
+  TCross(int W, int H, int p) : CX(W / 2), CY(H / 2), C(MulDiv(p, 2 * W, 100)), D(MulDiv(p, 2 * H, 100)) {}
+  // Together they cover on each row one span of columns, the wider one near the centre.
+  TFxRowSpan Span(long y) const {
+    const long dy = y > CY ? y - CY : CY - y;
+    const int half = dy <= D / 4 ? C : dy <= D ? C / 4 : -1;
+    return {static_cast<long>(CX) - half, static_cast<long>(CX) + half};
+  }
+};
+
 void CrossOut(BYTE* m, int W, int H, int p, BYTE v) {
-  const int c = MulDiv(p, 2 * W, 100), d = MulDiv(p, 2 * H, 100);
-  const int cx = W / 2, cy = H / 2;
+  const TCross cross(W, H, p);
+  if (!FastPathsDisabled()) {
+    FillRowSpans(m, W, H, v, [&](long y) { return cross.Span(y); });
+    return;
+  }
+  const int cx = cross.CX, cy = cross.CY, c = cross.C, d = cross.D;
   for (int e = -(c / 4); e <= c / 4; ++e) MaskLine(m, W, H, cx + e, cy - d, cx + e, cy + d, v);
   for (int h = -(d / 4); h <= d / 4; ++h) MaskLine(m, W, H, cx - c, cy + h, cx + c, cy + h, v);
 }
 
-void RectOut(BYTE* m, int W, int H, int p, BYTE v) {
+// The outlines of the rectangles 0 .. n fill the largest of them: the longer half-side grows
+// by one per rectangle and the shorter by at most one, so every row (column) inside has the
+// top or bottom (a side) of some rectangle that reaches across it.
+TFxRowSpan RectSpan(int W, int H, int n, long y) {
   const TFxAspect aspect(W, H);
+  const int hx = aspect.HalfX(n), hy = aspect.HalfY(n);
+  const bool inside = y >= H / 2 - hy && y <= H / 2 + hy;
+  return {static_cast<long>(W / 2) - hx, inside ? static_cast<long>(W / 2) + hx : static_cast<long>(W / 2) - hx - 1};
+}
+
+void RectOut(BYTE* m, int W, int H, int p, BYTE v) {
   const int n = MulDiv(p, LongerSide(W, H), 100) / 2;
+  if (!FastPathsDisabled()) {
+    FillRowSpans(m, W, H, v, [&](long y) { return RectSpan(W, H, n, y); });
+    return;
+  }
+  const TFxAspect aspect(W, H);
   for (int k = 0; k <= n; ++k) {
     const int hx = aspect.HalfX(k), hy = aspect.HalfY(k);
     const int left = W / 2 - hx, right = W / 2 + hx, top = H / 2 - hy, bottom = H / 2 + hy;
@@ -109,14 +141,30 @@ void Inverted(TGeometry geometry, BYTE* m, int W, int H, int p, BYTE v) {
   InvertToValue(m, W, H, v);
 }
 
+// The same in one pass over the rows for a geometry of one span per row.
+template <class SpanOf>
+void InvertedSpans(TGeometry geometry, SpanOf spanOf, BYTE* m, int W, int H, int p, BYTE v) {
+  if (p == 100 || FastPathsDisabled()) {
+    Inverted(geometry, m, W, H, p, v);
+  } else {
+    InvertRowSpans(m, W, H, v, spanOf);
+  }
+}
+
 void Slide(TGeometry geometry, BYTE* m, int W, int H, BYTE p) {
   if (p != 0 && !EmptyGrid(W, H)) geometry(m, W, H, p, 255);
 }
 void Fade(TGeometry geometry, BYTE* m, int W, int H, BYTE p) {
   if (p != 0 && !EmptyGrid(W, H)) geometry(m, W, H, p, FadeValue(p));
 }
-void CrossIn(BYTE* m, int W, int H, int p, BYTE v) { Inverted(CrossOut, m, W, H, p, v); }
-void RectIn(BYTE* m, int W, int H, int p, BYTE v) { Inverted(RectOut, m, W, H, p, v); }
+void CrossIn(BYTE* m, int W, int H, int p, BYTE v) {
+  const TCross cross(W, H, 100 - p);
+  InvertedSpans(CrossOut, [&](long y) { return cross.Span(y); }, m, W, H, p, v);
+}
+void RectIn(BYTE* m, int W, int H, int p, BYTE v) {
+  const int n = MulDiv(100 - p, LongerSide(W, H), 100) / 2;
+  InvertedSpans(RectOut, [&](long y) { return RectSpan(W, H, n, y); }, m, W, H, p, v);
+}
 }  // namespace
 
 void FxFade(BYTE* Mask, int Width, int Height, BYTE Percent) {
