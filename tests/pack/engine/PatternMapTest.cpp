@@ -50,13 +50,29 @@ std::vector<int> PlasmaLevels(int w, int h) {
 }  // namespace
 
 TEST(Stream, FollowsItsPassesAndLeavesTheGeneratorAtTheSeedsEnd) {
-  for (auto [w, h] : {std::pair{40, 30}, {17, 5}, {3, 9}, {1, 1}, {120, 4}}) {
-    for (int p : {0, 1, 20, 50, 80, 100}) {
+  // Grids whose columns fall several times (short ones) or not to the bottom (tall ones).
+  for (auto [w, h] : {std::pair{40, 30}, {17, 5}, {3, 9}, {1, 1}, {120, 4}, {200, 1}, {30, 300}}) {
+    for (int p = 0; p <= 100; p += p < 10 ? 1 : 7) {
       std::uint32_t expectedSeed = 0;
       const TMask expected = RefStream(w, h, p, expectedSeed);
       SetRandSeed(4711);
       EXPECT_EQ(expected, RunMask(FxStream, w, h, p)) << w << "x" << h << " p=" << p;
       EXPECT_EQ(expectedSeed, RandSeed());
+    }
+  }
+}
+
+TEST(Stream, RowByRowAndPassByPassAgreeOverAFilledMask) {
+  for (auto [w, h] : {std::pair{40, 30}, {9, 120}}) {
+    for (int p : {0, 5, 40, 77, 100}) {
+      TMask start(w * h);
+      for (int i = 0; i < w * h; ++i) start[i] = static_cast<BYTE>(i % 5 == 0 ? 0 : i);
+      TMask fast = start, plain = start;
+      FxStream(fast.data(), w, h, static_cast<BYTE>(p));
+      setenv("SHIMMER_NO_SIMD", "1", 1);
+      FxStream(plain.data(), w, h, static_cast<BYTE>(p));
+      unsetenv("SHIMMER_NO_SIMD");
+      EXPECT_EQ(plain, fast) << w << "x" << h << " p=" << p;
     }
   }
 }
