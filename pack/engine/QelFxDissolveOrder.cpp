@@ -70,10 +70,11 @@ void TFxDissolveOrder::Reserve(std::uint32_t Count) {
   std::uint32_t cells[kBlock];
   while (count < Count) {
     FBlocks.push_back({seed, count});
-    for (int j = 0; j < kBlock; ++j) cells[j] = CellOf(jumps[j].A * seed + jumps[j].C, range);
     if (count < range - range / 8) {
       // While few cells are taken, whether a draw reveals is a coin toss that a branch would
-      // mispredict, so every draw is recorded and only a new cell moves the count on.
+      // mispredict, so every draw is recorded and only a new cell moves the count on; the
+      // draws come from the jumps, so that none waits for the one before.
+      for (int j = 0; j < kBlock; ++j) cells[j] = CellOf(jumps[j].A * seed + jumps[j].C, range);
       for (int j = 0; j < kBlock && count < Count; ++j) {
         const std::uint32_t cell = cells[j];
         const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
@@ -82,19 +83,21 @@ void TFxDissolveOrder::Reserve(std::uint32_t Count) {
         order[count] = cell;
         count += (word & bit) == 0 ? 1 : 0;
       }
+      seed = jumps[kBlock - 1].A * seed + jumps[kBlock - 1].C;
     } else {
-      // Once most are taken the branch is nearly always right and skips the recording.
+      // Once most are taken the branch is nearly always right and skips the recording, and
+      // the test of each draw takes longer than the generator's step.
       for (int j = 0; j < kBlock && count < Count; ++j) {
-        const std::uint32_t cell = cells[j];
+        seed = seed * kMultiplier + 1u;
+        const std::uint32_t cell = CellOf(seed, range);
         const std::uint64_t bit = std::uint64_t{1} << (cell & 63);
         if (taken[cell >> 6] & bit) continue;
         taken[cell >> 6] |= bit;
         order[count++] = cell;
       }
     }
-    seed = jumps[kBlock - 1].A * seed + jumps[kBlock - 1].C;
+    FCount = count;  // block by block, so that running out of memory leaves a whole state
   }
-  FCount = count;
 }
 
 void TFxDissolveOrder::SpreadTakenBits() {
