@@ -1,5 +1,8 @@
 // The uniform fade and the ten straight-line wipe geometries in their hard-edged (Slide) and
 // uniformly translucent (Fade) flavours; both flavours draw the same lines with one value.
+#include <algorithm>
+#include <cstdint>
+
 #include "pack/engine/QelFxEffectMath.h"
 #include "pack/engine/QelFxEffectProcs.h"
 #include "pack/engine/QelFxMaskDraw.h"
@@ -18,8 +21,35 @@ struct TCappedCounter {
 
 void Row(BYTE* m, int W, int H, int y, BYTE v) { MaskLine(m, W, H, 0, y, W - 1, y, v); }
 
+// Ceiling of a / b for a >= 0, b > 0.
+inline std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
+
+// The lines of Diagonal together fill on each row y the columns 0 .. DiagonalReach(y) (none
+// when it is negative). With d < c, lines 0 .. 2d are the anti-diagonals x + y = j and the
+// later ones run from (0, K = 2d) to (j, 0), each reaching on column x the row
+// K + 1 - ceil((x + 1) K / j), one row at most beyond the line before; the last line, j = 2c,
+// reaches farthest. With d >= c the same holds with the lines from (0, i) to (K = 2c, 0),
+// i = K + 1 .. 2d, reaching on row y the column ceil((i - y + 1) K / i) - 1.
+long DiagonalReach(int c, int d, long y) {
+  if (d < c) {
+    const std::int64_t K = 2 * d, J = 2 * c;
+    if (y > K) return -1;
+    if (K == 0) return J;  // one row of lines from (0, 0)
+    return static_cast<long>(std::min<std::int64_t>(J, (K + 1 - y) * J / K - 1));
+  }
+  const std::int64_t K = 2 * c, I = 2 * d;
+  if (y > I) return -1;
+  if (I == K) return static_cast<long>(I - y);  // anti-diagonals only
+  if (K == 0) return 0;                         // one column of lines to (0, 0)
+  return static_cast<long>(CeilDiv((I - y + 1) * K, I) - 1);
+}
+
 void Diagonal(BYTE* m, int W, int H, int p, BYTE v) {
   const int c = MulDiv(W - 1, p, 100), d = MulDiv(H - 1, p, 100);
+  if (!FastPathsDisabled()) {
+    FillRowSpans(m, W, H, v, [&](long y) { return TFxRowSpan{0, DiagonalReach(c, d, y)}; });
+    return;
+  }
   if (d < c) {
     TCappedCounter k(2 * d);
     for (int j = 0; j <= 2 * c; ++j, k.Advance()) MaskLine(m, W, H, 0, k.Value, j, 0, v);

@@ -150,3 +150,22 @@ TEST(LineWipes, CrossesAndRectanglesOnEdgeGridsAndThePlainPath) {
   }
   unsetenv("SHIMMER_NO_SIMD");
 }
+
+TEST(LineWipes, DiagonalsOnManyGridsAndThePlainPath) {
+  // Every pair of line counts up to a size in both orientations and single rows and columns,
+  // at every few percent, also with the fast routines switched off.
+  for (const char* plain : {"0", "1"}) {
+    setenv("SHIMMER_NO_SIMD", plain, 1);
+    for (int w : {1, 2, 3, 8, 21, 40}) {
+      for (int h : {1, 2, 5, 13, 40}) {
+        for (int p = 0; p <= 100; p += 3) {
+          for (bool fade : {false, true}) {
+            EXPECT_EQ(RefWipe("Diagonal", fade, w, h, p), RunMask(MaskProc(fade ? "FadeDiagonal" : "SlideDiagonal"), w, h, p))
+                << w << "x" << h << " p=" << p << " plain " << plain;
+          }
+        }
+      }
+    }
+  }
+  unsetenv("SHIMMER_NO_SIMD");
+}
