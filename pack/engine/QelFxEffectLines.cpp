@@ -24,30 +24,49 @@ void Row(BYTE* m, int W, int H, int y, BYTE v) { MaskLine(m, W, H, 0, y, W - 1, 
 // Ceiling of a / b for a >= 0, b > 0.
 inline std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
 
-// The lines of Diagonal together fill on each row y the columns 0 .. DiagonalReach(y) (none
-// when it is negative). With d < c, lines 0 .. 2d are the anti-diagonals x + y = j and the
-// later ones run from (0, K = 2d) to (j, 0), each reaching on column x the row
-// K + 1 - ceil((x + 1) K / j), one row at most beyond the line before; the last line, j = 2c,
-// reaches farthest. With d >= c the same holds with the lines from (0, i) to (K = 2c, 0),
-// i = K + 1 .. 2d, reaching on row y the column ceil((i - y + 1) K / i) - 1.
-long DiagonalReach(int c, int d, long y) {
-  if (d < c) {
-    const std::int64_t K = 2 * d, J = 2 * c;
+// Fans of lines from a corner cell (0, 0) of the axes, the far end of line n moving out one
+// cell per line along one axis while the near end climbs the other axis up to a cap K, then
+// stays. Lines up to K are the anti-diagonals x + y = n; the later ones, from (0, K) to (n, 0)
+// and so on, each reach at most one cell beyond the line before, so that together the lines
+// fill on each row y the columns 0 .. Reach(y) (none when negative), set by the last line N.
+// Which end a line starts from matters for its cells, so the four kinds are kept apart.
+struct TFan {
+  std::int64_t K, N;
+  // Lines from (0, min(n, K)) to (n, 0), n = 0 .. N: on column x the last reaches row
+  // K + 1 - ceil((x + 1) K / N).
+  long FromRowsToColumns(long y) const {
+    if (N <= K) return Triangle(y);
     if (y > K) return -1;
-    if (K == 0) return J;  // one row of lines from (0, 0)
-    return static_cast<long>(std::min<std::int64_t>(J, (K + 1 - y) * J / K - 1));
+    return static_cast<long>(K == 0 ? N : std::min<std::int64_t>(N, (K + 1 - y) * N / K - 1));
   }
-  const std::int64_t K = 2 * c, I = 2 * d;
-  if (y > I) return -1;
-  if (I == K) return static_cast<long>(I - y);  // anti-diagonals only
-  if (K == 0) return 0;                         // one column of lines to (0, 0)
-  return static_cast<long>(CeilDiv((I - y + 1) * K, I) - 1);
-}
+  // Lines from (0, n) to (min(n, K), 0): on row y the last reaches ceil((N - y + 1) K / N) - 1.
+  long FromColumnsToRows(long y) const {
+    if (N <= K) return Triangle(y);
+    if (y > N) return -1;
+    return static_cast<long>(K == 0 ? 0 : CeilDiv((N - y + 1) * K, N) - 1);
+  }
+  // Lines from (n, 0) to (0, min(n, K)): on column x the last reaches ceil((N - x + 1) K / N) - 1.
+  long ToRowsFromColumns(long y) const {
+    if (N <= K) return Triangle(y);
+    if (y > K) return -1;
+    return static_cast<long>(K == 0 ? N : N - y * N / K);
+  }
+  // Lines from (min(n, K), 0) to (0, n): on row y the last reaches K + 1 - ceil((y + 1) K / N).
+  long ToColumnsFromRows(long y) const {
+    if (N <= K) return Triangle(y);
+    if (y > N) return -1;
+    return static_cast<long>(K == 0 ? 0 : K + 1 - CeilDiv((y + 1) * K, N));
+  }
+  long Triangle(long y) const { return y <= N ? static_cast<long>(N - y) : -1; }
+};
 
 void Diagonal(BYTE* m, int W, int H, int p, BYTE v) {
   const int c = MulDiv(W - 1, p, 100), d = MulDiv(H - 1, p, 100);
   if (!FastPathsDisabled()) {
-    FillRowSpans(m, W, H, v, [&](long y) { return TFxRowSpan{0, DiagonalReach(c, d, y)}; });
+    const TFan fan = d < c ? TFan{2 * d, 2 * c} : TFan{2 * c, 2 * d};
+    FillRowSpans(m, W, H, v, [&](long y) {
+      return TFxRowSpan{0, d < c ? fan.FromRowsToColumns(y) : fan.FromColumnsToRows(y)};
+    });
     return;
   }
   if (d < c) {
@@ -61,6 +80,19 @@ void Diagonal(BYTE* m, int W, int H, int p, BYTE v) {
 
 void DiagonalIn(BYTE* m, int W, int H, int p, BYTE v) {
   const int a = FxRound(p / 100.0L * (W - 1)), b = FxRound(p / 100.0L * (H - 1));
+  if (!FastPathsDisabled()) {
+    // Two fans: from the bottom-left corner (rows counted upward) and from the top-right one
+    // (columns counted leftward).
+    const TFan fan = b < a ? TFan{b, a} : TFan{a, b};
+    for (int y = 0; y < H; ++y) {
+      BYTE* row = m + static_cast<long>(y) * W;
+      const long up = H - 1 - y;
+      FillRowSpan(row, W, {0, b < a ? fan.FromRowsToColumns(up) : fan.FromColumnsToRows(up)}, v);
+      const long left = b < a ? fan.ToRowsFromColumns(y) : fan.ToColumnsFromRows(y);
+      FillRowSpan(row, W, {W - 1L - left, W - 1L}, v);
+    }
+    return;
+  }
   if (b < a) {
     TCappedCounter k(b);
     for (int t = 0; t <= a; ++t, k.Advance()) MaskLine(m, W, H, 0, H - 1 - k.Value, t, H - 1, v);

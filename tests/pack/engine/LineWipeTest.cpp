@@ -151,7 +151,7 @@ TEST(LineWipes, CrossesAndRectanglesOnEdgeGridsAndThePlainPath) {
   unsetenv("SHIMMER_NO_SIMD");
 }
 
-TEST(LineWipes, DiagonalsOnManyGridsAndThePlainPath) {
+TEST(LineWipes, CornerDiagonalsOnManyGridsAndThePlainPath) {
   // Every pair of line counts up to a size in both orientations and single rows and columns,
   // at every few percent, also with the fast routines switched off.
   for (const char* plain : {"0", "1"}) {
@@ -159,9 +159,12 @@ TEST(LineWipes, DiagonalsOnManyGridsAndThePlainPath) {
     for (int w : {1, 2, 3, 8, 21, 40}) {
       for (int h : {1, 2, 5, 13, 40}) {
         for (int p = 0; p <= 100; p += 3) {
-          for (bool fade : {false, true}) {
-            EXPECT_EQ(RefWipe("Diagonal", fade, w, h, p), RunMask(MaskProc(fade ? "FadeDiagonal" : "SlideDiagonal"), w, h, p))
-                << w << "x" << h << " p=" << p << " plain " << plain;
+          for (const char* g : {"Diagonal", "DiagonalIn"}) {
+            for (bool fade : {false, true}) {
+              const std::string name = std::string(fade ? "Fade" : "Slide") + g;
+              EXPECT_EQ(RefWipe(g, fade, w, h, p), RunMask(MaskProc(name), w, h, p))
+                  << name << " " << w << "x" << h << " p=" << p << " plain " << plain;
+            }
           }
         }
       }
