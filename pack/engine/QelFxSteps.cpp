@@ -1,5 +1,5 @@
-// The per-frame steps: masks from pkFade procedures and from the grey map, offset maps of
-// pkSlide procedures, manual frames, and the composition of a masked frame.
+// The per-frame steps: masks from pkFade procedures and from the grey map, manual frames, and
+// the composition of a masked frame.
 #include "pack/engine/QelFxSteps.h"
 
 #include <algorithm>
@@ -81,57 +81,68 @@ TFxPixelBlock FrameRows(TQelFxSlot& Slot) {
   return {work->Bits(), work->Width(), work->Width(), work->Height()};
 }
 
+// What the row bands of the one-pass compose read and write. (Handed over by value: the
+// pixel stores could otherwise alias what a lambda captured by reference, and every value
+// would be read again after each store.)
+struct TComposeRows {
+  TQelFxColor* Dest;           // the new picture, its alpha set here
+  const TQelFxColor* Source;   // the old picture
+  TFxPixelBlock Frame;
+  const BYTE* Mask;
+  int MaskWidth;
+  const int* Cols;             // mask column of each pixel column, -1 outside every tile
+  const int* Rows;             // the same for the rows
+  int Width;
+  TFxMaskBlendLine MaskBlend;  // the whole row in one call, with one tile at full resolution
+};
+
+void ComposeRowBand(const TComposeRows J, int First, int Last) {
+  TFxEndPackedGuard endPacked;
+  const std::size_t rowBytes = sizeof(TQelFxColor) * static_cast<std::size_t>(J.Width);
+  for (int y = First; y < Last; ++y) {
+    TQelFxColor* d = J.Dest + static_cast<std::size_t>(y) * J.Width;
+    const TQelFxColor* s = J.Source + static_cast<std::size_t>(y) * J.Width;
+    TQelFxColor* o = J.Frame.Row(y);
+    const int maskRow = J.Rows[y];
+    if (J.MaskBlend && maskRow >= 0) {
+      J.MaskBlend(d, J.Mask + static_cast<std::size_t>(maskRow) * J.MaskWidth, s, o, J.Width);
+      continue;
+    }
+    if (maskRow >= 0) {
+      const BYTE* m = J.Mask + static_cast<std::size_t>(maskRow) * J.MaskWidth;
+      for (int x = 0; x < J.Width; ++x) {
+        const TQelFxColor c = d[x] & 0x00FFFFFFu;
+        const TQelFxColor a = J.Cols[x] >= 0 ? m[J.Cols[x]] : d[x] >> 24;
+        d[x] = c | (c == FxKeyColor ? 0u : a << 24);
+      }
+    } else {
+      FxClearKeyAlpha(d, J.Width, FxKeyColor);
+    }
+    std::memcpy(o, s, rowBytes);
+    FxBlendLine(d, o, J.Width);
+  }
+}
+
 // The same result as ComposeByDrawing plus the copy of the old picture, in one pass over
 // the rows: new alpha from the mask (or kept), key colour cleared, old row copied into the
 // frame row and the new row blended over it while both are in the cache.
 void ComposeInOnePass(TQelFxSlot& Slot) {
   TQelFxBitmap* dest = Slot.DestImage;
-  const TFxPixelBlock frame = FrameRows(Slot);
   const int res = LiveResolution(Slot);
   const int tiles = LiveTileCount(Slot);
   const int w = Slot.MaskWidth;
   const int h = Slot.MaskHeight;
   const int width = dest->Width();
   const int height = dest->Height();
-  // Kept between ticks; the bands read the calling thread's tables through these references.
-  static thread_local std::vector<int> colTable, rowTable;
-  std::vector<int>& cols = colTable;
-  std::vector<int>& rows = rowTable;
+  static thread_local std::vector<int> cols, rows;  // kept between ticks
   TileIndexTable(cols, width, w, res * w, tiles);
   TileIndexTable(rows, height, h, res * h, tiles);
   // With one tile at full resolution the mask column is the pixel column.
   const bool identity = tiles == 1 && res == 1;
-  const BYTE* mask = Slot.Mask.get();
-  const TQelFxColor* src = Slot.SourceImage->Bits();
-  TQelFxColor* dst = dest->Bits();
-  const std::size_t rowBytes = sizeof(TQelFxColor) * static_cast<std::size_t>(width);
-  // With one tile at full resolution a whole row is one call of the set's masked row.
-  const TFxMaskBlendLine maskBlend = identity ? FxMaskBlendLineFor(FxBlendLine) : nullptr;
+  const TComposeRows job{dest->Bits(), Slot.SourceImage->Bits(), FrameRows(Slot), Slot.Mask.get(), w, cols.data(),
+                         rows.data(), width, identity ? FxMaskBlendLineFor(FxBlendLine) : nullptr};
   // Rows are independent: each reads its own rows of the pictures and writes its own rows.
-  FxForEachRowBand(height, width, kMinBandPixels, [&](int first, int last) {
-    TFxEndPackedGuard endPacked;
-    for (int y = first; y < last; ++y) {
-      TQelFxColor* d = dst + static_cast<std::size_t>(y) * width;
-      const TQelFxColor* s = src + static_cast<std::size_t>(y) * width;
-      TQelFxColor* o = frame.Row(y);
-      if (maskBlend && rows[y] >= 0) {
-        maskBlend(d, mask + static_cast<std::size_t>(rows[y]) * w, s, o, width);
-        continue;
-      }
-      if (rows[y] >= 0) {
-        const BYTE* m = mask + static_cast<std::size_t>(rows[y]) * w;
-        for (int x = 0; x < width; ++x) {
-          const TQelFxColor c = d[x] & 0x00FFFFFFu;
-          const TQelFxColor a = cols[x] >= 0 ? m[cols[x]] : d[x] >> 24;
-          d[x] = c | (c == FxKeyColor ? 0u : a << 24);
-        }
-      } else {
-        FxClearKeyAlpha(d, width, FxKeyColor);
-      }
-      std::memcpy(o, s, rowBytes);
-      FxBlendLine(d, o, width);
-    }
-  });
+  FxForEachRowBand(height, width, kMinBandPixels, [job](int first, int last) { ComposeRowBand(job, first, last); });
   dest->SetAlphaBlend(true);
 }
 
@@ -147,9 +158,11 @@ void ComposeMaskedFrame(TQelFxSlot& Slot) {
 
 void SetFxOnePassCompose(bool Enabled) { gOnePass = Enabled; }
 
+// SHIMMER_NO_SIMD asks for the plain routines everywhere.
+bool FxFastStepsEnabled() { return gOnePass && !FastPathsDisabled(); }
+
 bool FxSlotComposesInOnePass(const TQelFxSlot& Slot) {
-  // SHIMMER_NO_SIMD asks for the plain routines everywhere.
-  if (!gOnePass || FastPathsDisabled() || (Slot.Item && Slot.Item->Kind() != pkFade)) return false;
+  if (!FxFastStepsEnabled() || (Slot.Item && Slot.Item->Kind() != pkFade)) return false;
   const TQelFxBitmap* src = Slot.SourceImage;
   const TQelFxBitmap* dest = Slot.DestImage;
   // The source is copied plainly only with both flags clear; the pass assumes equal sizes.
@@ -224,6 +237,30 @@ void DoFadeStep(TQelFxSlot& Slot, BYTE Percent) {
   ComposeMaskedFrame(Slot);
 }
 
+namespace {
+
+// Mask rows First .. Last - 1 of the bitmap animation: the grey map shifted by Shift. (The
+// values come as parameters: byte stores may alias anything a lambda captured by reference,
+// which would keep the compiler from vectorising.)
+void GreyRowsToMask(const BYTE* Grey, BYTE* Mask, int W, int H, TQelFxRotation Rotation, int Shift, int First,
+                    int Last) {
+  for (int y = First; y < Last; ++y) {
+    // Along a row of the grid the grey map's index moves by a fixed step for every rotation.
+    const std::ptrdiff_t start = FxGreyIndex(W, H, 0, y, Rotation);
+    const std::ptrdiff_t step = W > 1 ? FxGreyIndex(W, H, 1, y, Rotation) - start : 0;
+    BYTE* out = Mask + static_cast<std::size_t>(y) * W;
+    const BYTE* g = Grey + start;
+    if (step == 1) {
+      // Unrotated rows run forwards through the map: a loop the compiler vectorises.
+      for (int x = 0; x < W; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x] + Shift, 0, 255));
+    } else {
+      for (int x = 0; x < W; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x * step] + Shift, 0, 255));
+    }
+  }
+}
+
+}  // namespace
+
 void DoBitmapStep(TQelFxSlot& Slot, BYTE Percent) {
   const int w = Slot.MaskWidth;
   const int h = Slot.MaskHeight;
@@ -232,21 +269,8 @@ void DoBitmapStep(TQelFxSlot& Slot, BYTE Percent) {
   const BYTE* grey = Slot.AuxMask.get();
   BYTE* mask = Slot.Mask.get();
   // A mask cell takes a quarter of a pixel's work: bands of four times as many cells.
-  FxForEachRowBand(h, w, 4 * kMinBandPixels, [&](int first, int last) {
-    for (int y = first; y < last; ++y) {
-      // Along a row of the grid the grey map's index moves by a fixed step for every rotation.
-      const std::ptrdiff_t start = FxGreyIndex(w, h, 0, y, rotation);
-      const std::ptrdiff_t step = w > 1 ? FxGreyIndex(w, h, 1, y, rotation) - start : 0;
-      BYTE* out = mask + static_cast<std::size_t>(y) * w;
-      const BYTE* g = grey + start;
-      if (step == 1) {
-        // Unrotated rows run forwards through the map: a loop the compiler vectorises.
-        for (int x = 0; x < w; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x] + shift, 0, 255));
-      } else {
-        for (int x = 0; x < w; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x * step] + shift, 0, 255));
-      }
-    }
-  });
+  FxForEachRowBand(h, w, 4 * kMinBandPixels,
+                   [=](int first, int last) { GreyRowsToMask(grey, mask, w, h, rotation, shift, first, last); });
   ComposeMaskedFrame(Slot);
 }
 
@@ -254,78 +278,4 @@ void DoManualStep(TQelFxSlot& Slot, BYTE Percent) {
   TQelFxBitmap* dest = Slot.DestImage;
   FxClearKeyAlpha(dest->Bits(), dest->Width() * dest->Height(), FxKeyColor);
   FxManualProc(Slot.Item->Proc())(Slot.WorkImage.get(), dest, Slot.Animation, Percent);
-}
-
-void DoSlideStep(TQelFxSlot& Slot, BYTE Percent) {
-  TFxEndPackedGuard endPacked;
-  const int w = Slot.MaskWidth;
-  const int h = Slot.MaskHeight;
-  const TQelFxRotation rotation = Slot.Animation->Rotation();
-  const bool turned = rotation == krRotate90 || rotation == krRotate270;
-  TQelFxSlideCell* cells = Slot.Cells.get();
-  std::memset(static_cast<void*>(cells), 0, static_cast<std::size_t>(Slot.BufferSize));
-  FxSlideProc(Slot.Item->Proc())(cells, turned ? h : w, turned ? w : h, Percent);
-
-  TQelFxBitmap* dest = Slot.DestImage;
-  TQelFxBitmap* work = Slot.WorkImage.get();
-  const int res = LiveResolution(Slot);
-  const int tiles = LiveTileCount(Slot);
-  const int tw = work->Width() / tiles + 1;
-  const int th = work->Height() / tiles + 1;
-  const int destW = dest->Width(), destH = dest->Height();
-  const int outW = std::min(destW, work->Width()), outH = std::min(destH, work->Height());
-  for (int tx = 0; tx < tiles; ++tx) {
-    for (int ty = 0; ty < tiles; ++ty) {
-      for (int cx = 0; cx < w; ++cx) {
-        for (int cy = 0; cy < h; ++cy) {
-          const TQelFxSlideCell* rec;
-          int sx, sy;
-          switch (rotation) {
-            case krRotate90:
-              rec = &cells[static_cast<std::size_t>(w - 1 - cx) * h + cy];
-              sx = w - 1 - rec->SourceY;
-              sy = rec->SourceX;
-              break;
-            case krRotate180:
-              rec = &cells[static_cast<std::size_t>(h - 1 - cy) * w + (w - 1 - cx)];
-              sx = w - 1 - rec->SourceX;
-              sy = h - 1 - rec->SourceY;
-              break;
-            case krRotate270:
-              rec = &cells[static_cast<std::size_t>(cx) * h + (h - 1 - cy)];
-              sx = rec->SourceY;
-              sy = h - 1 - rec->SourceX;
-              break;
-            default:
-              rec = &cells[static_cast<std::size_t>(cy) * w + cx];
-              sx = rec->SourceX;
-              sy = rec->SourceY;
-              break;
-          }
-          const BYTE alpha = static_cast<BYTE>(rec->Alpha & 0xFF);
-          if (alpha == 0) continue;  // a blend with opacity 0 changes nothing
-          for (int px = res * cx; px <= res * (cx + 1); ++px) {
-            const std::int64_t dx = static_cast<std::int64_t>(tx) * tw + px;
-            const std::int64_t qx = static_cast<std::int64_t>(tx) * tw + static_cast<std::int64_t>(sx) * res + (px - res * cx);
-            if (dx >= outW || qx < 0 || qx >= destW || qx < static_cast<std::int64_t>(tx) * tw ||
-                qx > static_cast<std::int64_t>(tx + 1) * tw) {
-              continue;
-            }
-            for (int py = res * cy; py <= res * (cy + 1); ++py) {
-              const std::int64_t dy = static_cast<std::int64_t>(ty) * th + py;
-              const std::int64_t qy = static_cast<std::int64_t>(ty) * th + static_cast<std::int64_t>(sy) * res + (py - res * cy);
-              if (dy >= outH || qy < 0 || qy >= destH || qy < static_cast<std::int64_t>(ty) * th ||
-                  qy > static_cast<std::int64_t>(ty + 1) * th) {
-                continue;
-              }
-              const TQelFxColor s = *dest->GetPixelPtr(static_cast<int>(qx), static_cast<int>(qy));
-              if ((s >> 24) == 0) continue;
-              TQelFxColor* o = work->GetPixelPtr(static_cast<int>(dx), static_cast<int>(dy));
-              *o = alpha == 255 ? s : FxBlendPixel((s & 0x00FFFFFFu) | (static_cast<TQelFxColor>(alpha) << 24), *o);
-            }
-          }
-        }
-      }
-    }
-  }
 }

@@ -1,5 +1,6 @@
-// The per-frame steps of the frame driver: the three procedure kinds, the bitmap animation,
-// scaling a mask into a picture's alpha channel and the rotations of masks and maps.
+// The per-frame steps of the frame driver: the three procedure kinds (the offset-map step in
+// QelFxSlideStep.cpp), the bitmap animation, scaling a mask into a picture's alpha channel and
+// the rotations of masks and maps.
 #pragma once
 
 #include <cstddef>
@@ -24,8 +25,11 @@ BYTE FxGreyCell(const BYTE* G, int W, int H, int X, int Y, TQelFxRotation Rotati
 // True when the fade and bitmap steps may compose the frame in one pass, copying the old
 // picture themselves; ProcessFxSlot then leaves the copy to them.
 bool FxSlotComposesInOnePass(const TQelFxSlot& Slot);
-// Whether the one-pass path may be used at all (tests and benchmarks switch it off).
+// Whether the fast routines of the steps (the one-pass compose, the offset-map step row by
+// row) may be used at all: tests and benchmarks switch them off to compare; SHIMMER_NO_SIMD
+// turns them off for the whole run.
 void SetFxOnePassCompose(bool Enabled);
+bool FxFastStepsEnabled();
 
 void DoFadeStep(TQelFxSlot& Slot, BYTE Percent);
 void DoSlideStep(TQelFxSlot& Slot, BYTE Percent);

@@ -66,14 +66,31 @@ void ShiftTopRow(TQelFxSlideCell* cells, int w, int, BYTE) {
   for (int x = 0; x + 1 < w; ++x) cells[x] = {128, static_cast<std::int16_t>(x + 1), 0};
 }
 
+// A map of random records drawn from a generator that each test run seeds alike: opacities of
+// 0, 255 and between, sources inside, beside and far off the grid.
+std::uint32_t gMapSeed = 1;
+void RandomMap(TQelFxSlideCell* cells, int w, int h, BYTE) {
+  auto next = [] { return gMapSeed = gMapSeed * 1103515245u + 12345u, gMapSeed >> 8; };
+  for (int i = 0; i < w * h; ++i) {
+    const std::uint32_t kind = next() % 4;
+    const WORD alpha = static_cast<WORD>(kind == 0 ? 0 : kind == 1 ? 255 : next() % 256);
+    const bool far = next() % 16 == 0;
+    cells[i] = {static_cast<WORD>(alpha | (next() % 256) << 8),
+                static_cast<std::int16_t>(far ? 30000 : static_cast<int>(next() % (w + 6)) - 3),
+                static_cast<std::int16_t>(static_cast<int>(next() % (h + 6)) - 3)};
+  }
+}
+
 class Steps : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     RegisterFxProc("CapturingPlasma", pkFade, FxProcAddress(&CapturingPlasma));
     RegisterFxProc("ShiftTopRow", pkSlide, FxProcAddress(&ShiftTopRow));
+    RegisterFxProc("RandomMap", pkSlide, FxProcAddress(&RandomMap));
     FxEffectNames->Add("[ FADE ] - CapturingPlasma");
     FxEffectNames->Add("[ SLIDE ] - ShiftTopRow");
+    FxEffectNames->Add("[ SLIDE ] - RandomMap");
     FOldThreads = FxWorkerThreads();
   }
   void TearDown() override {
@@ -480,6 +497,54 @@ TEST_F(Steps, OffsetMapsShowSourceCellsWithTheirOpacity) {
   EXPECT_EQ(FxBlendPixel(half(3), source.GetPixel(1, 1)), work->GetPixel(1, 1));
   EXPECT_EQ(FxBlendPixel(half(4), FxBlendPixel(half(4), source.GetPixel(2, 1))), work->GetPixel(2, 1));
   EXPECT_EQ(source.GetPixel(5, 5), work->GetPixel(5, 5));  // cells with opacity 0 keep the old picture
+}
+
+TEST_F(Steps, OffsetMapRowByRowEqualsCellByCell) {
+  // Every pixel takes the writes of the cells and tiles that reach it in the same order, so
+  // shared edges, overlapping tiles (many of them where the resolution grew after the start)
+  // and blends come out the same, on one thread or several.
+  struct Case {
+    int w, h, dw, dh;  // old and new picture sizes
+    int res, tiles;
+    TQelFxRotation rotation;
+    int liveRes, liveTiles;  // changed after the start
+  } cases[] = {{37, 23, 37, 23, 1, 1, krNone, 1, 1},      {64, 40, 64, 40, 3, 2, krRotate90, 3, 2},
+               {50, 31, 45, 35, 2, 3, krRotate180, 2, 3}, {29, 41, 29, 41, 1, 2, krRotate270, 1, 2},
+               {60, 33, 60, 33, 2, 1, krNone, 4, 1},      {60, 33, 60, 33, 1, 3, krNone, 1, 2},
+               {60, 33, 60, 33, 1, 3, krNone, 4, 3},      {1, 1, 1, 1, 1, 1, krNone, 1, 1},
+               {40, 30, 40, 30, 2, 1, krRotate180, 1, 1},  {700, 400, 700, 400, 1, 1, krRotate90, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " res " << c.res << " tiles " << c.tiles << " rotation "
+                                    << c.rotation);
+    TQelFxAnimationRec anim(nullptr);
+    anim.SetEffect("[ SLIDE ] - RandomMap");
+    anim.SetResolution(c.res);
+    anim.SetTileCount(c.tiles);
+    anim.SetRotation(c.rotation);
+    TQelFxBitmap source, dest;
+    RandomPixels(source, c.w, c.h, false);
+    RandomPixels(dest, c.dw, c.dh, false);
+    for (int i = 0; i < c.dw * c.dh; i += 5) dest.Bits()[i] &= 0x00FFFFFFu;  // some see-through
+    std::vector<TQelFxColor> frames[3];
+    for (int way = 0; way < 3; ++way) {
+      SetFxOnePassCompose(way > 0);
+      SetFxWorkerThreads(way == 2 ? 4 : 1);
+      gMapSeed = 7;
+      const int slot = StartAt(source, dest, anim, 180.01f);
+      anim.SetResolution(c.liveRes);
+      anim.SetTileCount(c.liveTiles);
+      ProcessFxSlot(slot);
+      frames[way].assign(FxSlots[slot].WorkImage->Bits(), FxSlots[slot].WorkImage->Bits() + c.w * c.h);
+      StopFxEffect(slot);
+      anim.SetResolution(c.res);
+      anim.SetTileCount(c.tiles);
+    }
+    EXPECT_TRUE(frames[0] == frames[1]);
+    EXPECT_TRUE(frames[0] == frames[2]);
+    if (c.w * c.h > 1) {
+      EXPECT_NE(std::vector<TQelFxColor>(source.Bits(), source.Bits() + c.w * c.h), frames[0]);
+    }
+  }
 }
 
 TEST_F(Steps, SlideAndPushMoveWholePictures) {
