@@ -1,17 +1,46 @@
 // The circle family: filled discs and closing rings built from rings of consecutive radii,
 // around the grid's centre or its bottom-left cell, in the Slide, Fade and Smooth flavours.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "pack/engine/QelFxEffectMath.h"
 #include "pack/engine/QelFxEffectProcs.h"
 #include "pack/engine/QelFxMaskDraw.h"
+#include "platform/base/FastPaths.h"
 
 namespace {
 void Rings(BYTE* m, int W, int H, int cx, int cy, int from, int to, BYTE v) {
   for (int r = from; r <= to; ++r) MaskCircle(m, W, H, cx, cy, r, v);
 }
 
+// Rings 0 .. R of one value fill a disc: on the rows cy +- b (b <= R) exactly the columns
+// cx - e .. cx + e, e being the farthest offset that ring R itself draws on that row (the tests
+// check this for every R up to FxRingBoundLimit). So one write per row replaces R + 1 rings.
+void Disc(BYTE* m, int W, int H, int cx, int cy, int R, BYTE v) {
+  if (R > FxRingBoundLimit || FastPathsDisabled()) {
+    Rings(m, W, H, cx, cy, 0, R, v);
+    return;
+  }
+  std::vector<int> reach(static_cast<std::size_t>(R) + 1, 0);
+  WalkRing(R, [&](int a, int b) {
+    reach[b] = std::max(reach[b], a + 1);
+    reach[a] = std::max(reach[a], b + 1);
+  });
+  auto fillRow = [&](long row, int e) {
+    if (row < 0 || row >= H) return;
+    const long from = std::max(0L, static_cast<long>(cx) - e), to = std::min(W - 1L, static_cast<long>(cx) + e);
+    if (from <= to) std::memset(m + row * W + from, v, static_cast<std::size_t>(to - from + 1));
+  };
+  for (int b = 0; b <= R; ++b) {
+    fillRow(static_cast<long>(cy) + b, reach[b]);
+    if (b != 0) fillRow(static_cast<long>(cy) - b, reach[b]);
+  }
+}
+
 // A disc from the centre; unlike the Smooth members it draws its radius-0 cells at 0 percent.
 void DiscOut(BYTE* m, int W, int H, int p, BYTE v) {
-  Rings(m, W, H, W / 2, H / 2, 0, MulDiv(GridDiagonal(W, H), p, 100) / 2, v);
+  Disc(m, W, H, W / 2, H / 2, MulDiv(GridDiagonal(W, H), p, 100) / 2, v);
 }
 
 // A band that closes in from the corners toward the centre.
@@ -21,7 +50,7 @@ void RingIn(BYTE* m, int W, int H, int p, BYTE v) {
 }
 
 void DiscFromCorner(BYTE* m, int W, int H, int p, BYTE v) {
-  Rings(m, W, H, 0, H - 1, 0, MulDiv(GridDiagonal(W, H), p, 100), v);
+  Disc(m, W, H, 0, H - 1, MulDiv(GridDiagonal(W, H), p, 100), v);
 }
 
 // Smooth rings around (cx, cy) reaching factor x the diagonal at 100 percent.

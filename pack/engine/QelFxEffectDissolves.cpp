@@ -1,12 +1,24 @@
 // The random pixel dissolves: cells picked by the shared generator from the seed W x H, shown
 // at full opacity (Pixel), at the percent's opacity (Pixel fade) or graded by column (Pixel line).
+#include <algorithm>
+#include <vector>
+
 #include "pack/engine/QelFxDissolveOrder.h"
 #include "pack/engine/QelFxEffectMath.h"
 #include "pack/engine/QelFxEffectProcs.h"
 
 namespace {
+// A revealed cell (255) takes value, the others keep what the mask holds: branch-free, so
+// that one straight pass over the grid replaces writing the revealed cells one by one.
+inline BYTE Merge(BYTE mask, BYTE revealed, BYTE value) {
+  return static_cast<BYTE>((revealed & value) | (~revealed & mask));
+}
+
 void RevealWith(BYTE* Mask, int W, int H, std::int64_t count, BYTE value) {
-  for (std::uint32_t cell : FxPickCells(W, H, count)) Mask[cell] = value;
+  const TFxRevealed revealed = FxRevealCells(W, H, count);
+  const BYTE* r = revealed.Cells();
+  const long cells = static_cast<long>(W) * H;
+  for (long i = 0; i < cells; ++i) Mask[i] = Merge(Mask[i], r[i], value);
 }
 }  // namespace
 
@@ -26,19 +38,21 @@ void FxPixelLine(BYTE* Mask, int Width, int Height, BYTE Percent) {
   if (Percent == 0 || EmptyGrid(Width, Height)) return;
   const int p = Percent;
   const std::int64_t cells = static_cast<std::int64_t>(Width) * Height;
-  const TFxPicks picks = FxPickCells(Width, Height, FxRound(p * cells / 100.0L));
+  const TFxRevealed revealed = FxRevealCells(Width, Height, FxRound(p * cells / 100.0L));
   // Full on the left, fainter toward the right, for the columns the reveal has reached.
-  const int lastColumn = FxRound(p / 100.0L * (2 * Width - 1));
+  const int reached = std::min(Width, FxRound(p / 100.0L * (2 * Width - 1)) + 1);
   const long double fall = 0.1L * Width / p;
-  std::vector<int> columnValue(Width, -1);
-  for (int x = 0; x <= lastColumn && x < Width; ++x) {
+  std::vector<BYTE> columnValue(reached);
+  for (int x = 0; x < reached; ++x) {
     int q = FxRound(2 * p - x * fall);
     if (q < 0) q = 0;
     const int value = FxRound(q / 100.0L * 255);
-    columnValue[x] = value > 255 ? 255 : value;
+    columnValue[x] = static_cast<BYTE>(value > 255 ? 255 : value);
   }
-  for (std::uint32_t cell : picks) {
-    const int value = columnValue[cell % static_cast<std::uint32_t>(Width)];
-    if (value >= 0) Mask[cell] = static_cast<BYTE>(value);
+  for (int y = 0; y < Height; ++y) {
+    const long start = static_cast<long>(y) * Width;
+    const BYTE* r = revealed.Cells() + start;
+    BYTE* row = Mask + start;
+    for (int x = 0; x < reached; ++x) row[x] = Merge(row[x], r[x], columnValue[x]);
   }
 }

@@ -1,8 +1,12 @@
 // The uniform fade and the ten straight-line wipe geometries in their hard-edged (Slide) and
 // uniformly translucent (Fade) flavours; both flavours draw the same lines with one value.
+#include <algorithm>
+#include <cstdint>
+
 #include "pack/engine/QelFxEffectMath.h"
 #include "pack/engine/QelFxEffectProcs.h"
 #include "pack/engine/QelFxMaskDraw.h"
+#include "platform/base/FastPaths.h"
 
 namespace {
 // A counter that starts at 0 and grows by one after each line until it reaches its cap.
@@ -17,8 +21,54 @@ struct TCappedCounter {
 
 void Row(BYTE* m, int W, int H, int y, BYTE v) { MaskLine(m, W, H, 0, y, W - 1, y, v); }
 
+// Ceiling of a / b for a >= 0, b > 0.
+inline std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
+
+// Fans of lines from a corner cell (0, 0) of the axes, the far end of line n moving out one
+// cell per line along one axis while the near end climbs the other axis up to a cap K, then
+// stays. Lines up to K are the anti-diagonals x + y = n; the later ones, from (0, K) to (n, 0)
+// and so on, each reach at most one cell beyond the line before, so that together the lines
+// fill on each row y the columns 0 .. Reach(y) (none when negative), set by the last line N.
+// Which end a line starts from matters for its cells, so the four kinds are kept apart.
+struct TFan {
+  std::int64_t K, N;
+  // Lines from (0, min(n, K)) to (n, 0), n = 0 .. N: on column x the last reaches row
+  // K + 1 - ceil((x + 1) K / N).
+  long FromRowsToColumns(long y) const {
+    if (N <= K) return Triangle(y);
+    if (y > K) return -1;
+    return static_cast<long>(K == 0 ? N : std::min<std::int64_t>(N, (K + 1 - y) * N / K - 1));
+  }
+  // Lines from (0, n) to (min(n, K), 0): on row y the last reaches ceil((N - y + 1) K / N) - 1.
+  long FromColumnsToRows(long y) const {
+    if (N <= K) return Triangle(y);
+    if (y > N) return -1;
+    return static_cast<long>(K == 0 ? 0 : CeilDiv((N - y + 1) * K, N) - 1);
+  }
+  // Lines from (n, 0) to (0, min(n, K)): on column x the last reaches ceil((N - x + 1) K / N) - 1.
+  long ToRowsFromColumns(long y) const {
+    if (N <= K) return Triangle(y);
+    if (y > K) return -1;
+    return static_cast<long>(K == 0 ? N : N - y * N / K);
+  }
+  // Lines from (min(n, K), 0) to (0, n): on row y the last reaches K + 1 - ceil((y + 1) K / N).
+  long ToColumnsFromRows(long y) const {
+    if (N <= K) return Triangle(y);
+    if (y > N) return -1;
+    return static_cast<long>(K == 0 ? 0 : K + 1 - CeilDiv((y + 1) * K, N));
+  }
+  long Triangle(long y) const { return y <= N ? static_cast<long>(N - y) : -1; }
+};
+
 void Diagonal(BYTE* m, int W, int H, int p, BYTE v) {
   const int c = MulDiv(W - 1, p, 100), d = MulDiv(H - 1, p, 100);
+  if (!FastPathsDisabled()) {
+    const TFan fan = d < c ? TFan{2 * d, 2 * c} : TFan{2 * c, 2 * d};
+    FillRowSpans(m, W, H, v, [&](long y) {
+      return TFxRowSpan{0, d < c ? fan.FromRowsToColumns(y) : fan.FromColumnsToRows(y)};
+    });
+    return;
+  }
   if (d < c) {
     TCappedCounter k(2 * d);
     for (int j = 0; j <= 2 * c; ++j, k.Advance()) MaskLine(m, W, H, 0, k.Value, j, 0, v);
@@ -30,6 +80,19 @@ void Diagonal(BYTE* m, int W, int H, int p, BYTE v) {
 
 void DiagonalIn(BYTE* m, int W, int H, int p, BYTE v) {
   const int a = FxRound(p / 100.0L * (W - 1)), b = FxRound(p / 100.0L * (H - 1));
+  if (!FastPathsDisabled()) {
+    // Two fans: from the bottom-left corner (rows counted upward) and from the top-right one
+    // (columns counted leftward).
+    const TFan fan = b < a ? TFan{b, a} : TFan{a, b};
+    for (int y = 0; y < H; ++y) {
+      BYTE* row = m + static_cast<long>(y) * W;
+      const long up = H - 1 - y;
+      FillRowSpan(row, W, {0, b < a ? fan.FromRowsToColumns(up) : fan.FromColumnsToRows(up)}, v);
+      const long left = b < a ? fan.ToRowsFromColumns(y) : fan.ToColumnsFromRows(y);
+      FillRowSpan(row, W, {W - 1L - left, W - 1L}, v);
+    }
+    return;
+  }
   if (b < a) {
     TCappedCounter k(b);
     for (int t = 0; t <= a; ++t, k.Advance()) MaskLine(m, W, H, 0, H - 1 - k.Value, t, H - 1, v);
@@ -81,16 +144,47 @@ void Out(BYTE* m, int W, int H, int p, BYTE v) {
   }
 }
 
+// The cross's vertical lines at CX +- C/4 run from CY - D to CY + D, its horizontal ones at
+// CY +- D/4 from CX - C to CX + C; each line draws every cell between its ends.
+struct TCross {
+  int CX, CY, C, D;
+  TCross(int W, int H, int p) : CX(W / 2), CY(H / 2), C(MulDiv(p, 2 * W, 100)), D(MulDiv(p, 2 * H, 100)) {}
+  // Together they cover on each row one span of columns, the wider one near the centre.
+  TFxRowSpan Span(long y) const {
+    const long dy = y > CY ? y - CY : CY - y;
+    const int half = dy <= D / 4 ? C : dy <= D ? C / 4 : -1;
+    return {static_cast<long>(CX) - half, static_cast<long>(CX) + half};
+  }
+};
+
 void CrossOut(BYTE* m, int W, int H, int p, BYTE v) {
-  const int c = MulDiv(p, 2 * W, 100), d = MulDiv(p, 2 * H, 100);
-  const int cx = W / 2, cy = H / 2;
+  const TCross cross(W, H, p);
+  if (!FastPathsDisabled()) {
+    FillRowSpans(m, W, H, v, [&](long y) { return cross.Span(y); });
+    return;
+  }
+  const int cx = cross.CX, cy = cross.CY, c = cross.C, d = cross.D;
   for (int e = -(c / 4); e <= c / 4; ++e) MaskLine(m, W, H, cx + e, cy - d, cx + e, cy + d, v);
   for (int h = -(d / 4); h <= d / 4; ++h) MaskLine(m, W, H, cx - c, cy + h, cx + c, cy + h, v);
 }
 
-void RectOut(BYTE* m, int W, int H, int p, BYTE v) {
+// The outlines of the rectangles 0 .. n fill the largest of them: the longer half-side grows
+// by one per rectangle and the shorter by at most one, so every row (column) inside has the
+// top or bottom (a side) of some rectangle that reaches across it.
+TFxRowSpan RectSpan(int W, int H, int n, long y) {
   const TFxAspect aspect(W, H);
+  const int hx = aspect.HalfX(n), hy = aspect.HalfY(n);
+  const bool inside = y >= H / 2 - hy && y <= H / 2 + hy;
+  return {static_cast<long>(W / 2) - hx, inside ? static_cast<long>(W / 2) + hx : static_cast<long>(W / 2) - hx - 1};
+}
+
+void RectOut(BYTE* m, int W, int H, int p, BYTE v) {
   const int n = MulDiv(p, LongerSide(W, H), 100) / 2;
+  if (!FastPathsDisabled()) {
+    FillRowSpans(m, W, H, v, [&](long y) { return RectSpan(W, H, n, y); });
+    return;
+  }
+  const TFxAspect aspect(W, H);
   for (int k = 0; k <= n; ++k) {
     const int hx = aspect.HalfX(k), hy = aspect.HalfY(k);
     const int left = W / 2 - hx, right = W / 2 + hx, top = H / 2 - hy, bottom = H / 2 + hy;
@@ -109,14 +203,30 @@ void Inverted(TGeometry geometry, BYTE* m, int W, int H, int p, BYTE v) {
   InvertToValue(m, W, H, v);
 }
 
+// The same in one pass over the rows for a geometry of one span per row.
+template <class SpanOf>
+void InvertedSpans(TGeometry geometry, SpanOf spanOf, BYTE* m, int W, int H, int p, BYTE v) {
+  if (p == 100 || FastPathsDisabled()) {
+    Inverted(geometry, m, W, H, p, v);
+  } else {
+    InvertRowSpans(m, W, H, v, spanOf);
+  }
+}
+
 void Slide(TGeometry geometry, BYTE* m, int W, int H, BYTE p) {
   if (p != 0 && !EmptyGrid(W, H)) geometry(m, W, H, p, 255);
 }
 void Fade(TGeometry geometry, BYTE* m, int W, int H, BYTE p) {
   if (p != 0 && !EmptyGrid(W, H)) geometry(m, W, H, p, FadeValue(p));
 }
-void CrossIn(BYTE* m, int W, int H, int p, BYTE v) { Inverted(CrossOut, m, W, H, p, v); }
-void RectIn(BYTE* m, int W, int H, int p, BYTE v) { Inverted(RectOut, m, W, H, p, v); }
+void CrossIn(BYTE* m, int W, int H, int p, BYTE v) {
+  const TCross cross(W, H, 100 - p);
+  InvertedSpans(CrossOut, [&](long y) { return cross.Span(y); }, m, W, H, p, v);
+}
+void RectIn(BYTE* m, int W, int H, int p, BYTE v) {
+  const int n = MulDiv(100 - p, LongerSide(W, H), 100) / 2;
+  InvertedSpans(RectOut, [&](long y) { return RectSpan(W, H, n, y); }, m, W, H, p, v);
+}
 }  // namespace
 
 void FxFade(BYTE* Mask, int Width, int Height, BYTE Percent) {

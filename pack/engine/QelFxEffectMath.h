@@ -1,5 +1,6 @@
 // Arithmetic shared by the effect families: extended-precision rounding, the grid's aspect
-// factors, the flavour values, the graded value rule of the Smooth flavour and mask inversions.
+// factors, the flavour values, the graded value rule of the Smooth flavour, mask inversions
+// and shapes written as one span per row.
 #pragma once
 
 #include <cmath>
@@ -51,3 +52,22 @@ void InvertToValue(BYTE* Mask, int W, int H, BYTE value);  // drawn -> 0, undraw
 void InvertComplement(BYTE* Mask, int W, int H);            // every cell -> 255 - cell
 
 inline bool EmptyGrid(int W, int H) { return W <= 0 || H <= 0; }
+
+// The columns From .. To of one row (none when From > To), not yet clipped to the grid.
+struct TFxRowSpan {
+  long From, To;
+};
+
+// Shapes with one span per row, written a row at a time: SpanOf(y) gives row y's span.
+// Fill: the span's cells -> value. Invert: as drawing the shape with 255 and then
+// InvertToValue, the span's cells -> 0 and the others -> 0 where drawn before, else value.
+void FillRowSpan(BYTE* Row, int W, TFxRowSpan Span, BYTE value);
+void InvertRowSpan(BYTE* Row, int W, TFxRowSpan Span, BYTE value);
+template <class SpanOf>
+void FillRowSpans(BYTE* Mask, int W, int H, BYTE value, SpanOf spanOf) {
+  for (int y = 0; y < H; ++y) FillRowSpan(Mask + static_cast<long>(y) * W, W, spanOf(y), value);
+}
+template <class SpanOf>
+void InvertRowSpans(BYTE* Mask, int W, int H, BYTE value, SpanOf spanOf) {
+  for (int y = 0; y < H; ++y) InvertRowSpan(Mask + static_cast<long>(y) * W, W, spanOf(y), value);
+}

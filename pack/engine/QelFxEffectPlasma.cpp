@@ -1,5 +1,6 @@
 // Plasma: a fixed interference pattern of sine and cosine tables read through a banded grey
 // palette; a cell turns to the new picture once twice the percent passes its level.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -13,7 +14,6 @@ struct TPlasmaTables {
   std::array<int, kN> Sine, Cosine, Palette;
 };
 
-// Built at every call, as cheap as it is (1024 sines and cosines and 512 palette entries).
 void BuildTables(TPlasmaTables& t) {
   const long double pi = 3.141592653589793238462643383279502884L;
   for (int i = 0; i < kN; ++i) {
@@ -40,20 +40,46 @@ void BuildTables(TPlasmaTables& t) {
   }
   t.Palette[kN - 1] = hi;
 }
+
+// The level of cell (x, y) depends on x and y modulo 512 only, so one 512 x 512 tile of
+// levels (palette entries, 0 .. 255) serves every grid and every frame. Built on first use.
+using TLevelTile = std::array<BYTE, kN * kN>;
+
+const TLevelTile& LevelTile() {
+  static const TLevelTile tile = [] {
+    TPlasmaTables t;
+    BuildTables(t);
+    TLevelTile levels;
+    for (int y = 0; y < kN; ++y) {
+      for (int x = 0; x < kN; ++x)
+        levels[y * kN + x] = static_cast<BYTE>(t.Palette[(t.Sine[(x + t.Sine[y]) & 511] + t.Cosine[y]) & 511]);
+    }
+    return levels;
+  }();
+  return tile;
+}
+
+// One run of tile levels into cells: reach - level clamped to 0 .. 255, written as byte
+// subtractions that stop at 0, which vectorise (reach - level > 0 always when reach > 255).
+void LevelsToCells(const BYTE* levels, BYTE* cells, int n, int reach) {
+  if (reach <= 255) {
+    const auto r = static_cast<BYTE>(reach);
+    for (int i = 0; i < n; ++i) cells[i] = static_cast<BYTE>(r > levels[i] ? r - levels[i] : 0);
+  } else {
+    const auto over = static_cast<BYTE>(reach - 255);
+    for (int i = 0; i < n; ++i) cells[i] = static_cast<BYTE>(255 - (levels[i] > over ? levels[i] - over : 0));
+  }
+}
 }  // namespace
 
 void FxPlasma(BYTE* Mask, int Width, int Height, BYTE Percent) {
   if (EmptyGrid(Width, Height)) return;
-  TPlasmaTables t;
-  BuildTables(t);
+  const TLevelTile& tile = LevelTile();
   const int reach = MulDiv(2 * Percent, 255, 100);
   for (int y = 0; y < Height; ++y) {
-    const int sy = t.Sine[y & 511], cy = t.Cosine[y & 511];
+    const BYTE* levels = tile.data() + (y & 511) * kN;
     BYTE* row = Mask + static_cast<long>(y) * Width;
-    for (int x = 0; x < Width; ++x) {
-      const int level = t.Palette[(t.Sine[(x + sy) & 511] + cy) & 511];
-      const int cell = reach - level;
-      row[x] = static_cast<BYTE>(cell < 0 ? 0 : cell > 255 ? 255 : cell);
-    }
+    // A tile row at a time, so that the inner loop runs straight.
+    for (int x0 = 0; x0 < Width; x0 += kN) LevelsToCells(levels, row + x0, std::min(kN, Width - x0), reach);
   }
 }

@@ -1,8 +1,14 @@
 // The ten line-wipe geometries in the Smooth flavour: more lines than the other flavours,
 // drawn with values that fall from full to nothing, so the edge of the reveal is a soft ramp.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
 #include "pack/engine/QelFxEffectMath.h"
 #include "pack/engine/QelFxEffectProcs.h"
 #include "pack/engine/QelFxMaskDraw.h"
+#include "platform/base/FastPaths.h"
 
 namespace {
 void Row(BYTE* m, int W, int H, int y, BYTE v) { MaskLine(m, W, H, 0, y, W - 1, y, v); }
@@ -104,7 +110,66 @@ void GrowingOutlines(TOutline outline, long double reach, BYTE* m, int W, int H,
 }
 
 void SmoothCrossOut(BYTE* m, int W, int H, int p) { GrowingOutlines(CrossOutline, 2.5L, m, W, H, p); }
-void SmoothRectOut(BYTE* m, int W, int H, int p) { GrowingOutlines(RectOutline, 1.6L, m, W, H, p); }
+
+// The row's cells cx + k and cx - k for k = From .. To take Ramp[k], as far as the row goes.
+void PutMirrored(BYTE* row, int W, long cx, long From, long To, const BYTE* Ramp) {
+  const long right = std::min(To, W - 1 - cx);
+  if (From <= right) std::memcpy(row + cx + From, Ramp + From, static_cast<std::size_t>(right - From + 1));
+  const long left = std::min(To, cx);
+  for (long k = From; k <= left; ++k) row[cx - k] = Ramp[k];
+}
+
+// The rectangles of SmoothRectOut, each over the ones before, written a row at a time: a cell
+// shows the value of the last rectangle through it. Along the longer side the half-size of
+// rectangle i is i, along the shorter one s(i), growing by at most one. A cell at offsets
+// (u, v) from the centre along the longer and the shorter side lies on rectangle u when
+// s(u) >= v, and on the rectangles with s(i) = v that reach u; the last of those, hi(v),
+// grows with v and is the later one wherever it reaches u.
+void SmoothRectRows(BYTE* m, int W, int H, int p) {
+  const int n = MulDiv(p, FxRound(LongerSide(W, H) * 1.6L), 100) / 2;
+  const TFxSmoothRamp ramp(p, n);
+  const TFxAspect aspect(W, H);
+  const bool wide = H < W;
+  std::vector<long> shorter(n + 1);
+  std::vector<BYTE> value(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    shorter[i] = wide ? aspect.HalfY(i) : aspect.HalfX(i);
+    value[i] = ramp.Value(i);
+  }
+  std::vector<long> hi(shorter[n] + 1);
+  for (int i = 0; i <= n; ++i) hi[shorter[i]] = i;
+  std::vector<BYTE> hiValue(hi.size());
+  for (std::size_t v = 0; v < hi.size(); ++v) hiValue[v] = value[hi[v]];
+  const long cx = W / 2, cy = H / 2, top = static_cast<long>(hi.size()) - 1;
+  for (int y = 0; y < H; ++y) {
+    BYTE* row = m + static_cast<long>(y) * W;
+    const long dy = std::labs(y - cy);
+    if (wide) {
+      // v = dy: hi(v) out to its reach, then each rectangle u on its own side.
+      if (dy > top) continue;
+      const long last = hi[dy];
+      FillRowSpan(row, W, {cx - last, cx + last}, value[last]);
+      PutMirrored(row, W, cx, last + 1, n, value.data());
+    } else {
+      // u = dy: rectangle u's side over the offsets v below the first whose hi(v) reaches u,
+      // and hi(v) from there on.
+      const long first = std::lower_bound(hi.begin(), hi.end(), dy) - hi.begin();
+      if (dy <= n) {
+        const long side = std::min(shorter[dy], first - 1);
+        FillRowSpan(row, W, {cx - side, cx + side}, value[dy]);
+      }
+      PutMirrored(row, W, cx, first, top, hiValue.data());
+    }
+  }
+}
+
+void SmoothRectOut(BYTE* m, int W, int H, int p) {
+  if (FastPathsDisabled()) {
+    GrowingOutlines(RectOutline, 1.6L, m, W, H, p);
+  } else {
+    SmoothRectRows(m, W, H, p);
+  }
+}
 
 using TSmoothGeometry = void (*)(BYTE*, int, int, int);
 

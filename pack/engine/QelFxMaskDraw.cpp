@@ -100,18 +100,7 @@ void MaskCircle(BYTE* Mask, int W, int H, int CX, int CY, int R, BYTE Value) {
   // Every point of a ring of radius R <= FxRingBoundLimit has x^2 + y^2 >= (R - 1)^2 (checked
   // for each such radius by the tests), so a ring beyond the farthest cell writes nothing.
   if (R > 1 && R <= FxRingBoundLimit && static_cast<long>(R - 1) * (R - 1) > FarthestCell2(W, H, CX, CY)) return;
-  int x = 0, y = R, d = 3 - 2 * R;
-  while (x < y) {
-    PlotRingPoints(Mask, W, H, CX, CY, x, y, Value);
-    if (d < 0) {
-      d += 4 * x + 6;
-    } else {
-      d += 4 * (x - y) + 10;
-      --y;
-    }
-    ++x;
-  }
-  if (x == y) PlotRingPoints(Mask, W, H, CX, CY, x, y, Value);
+  WalkRing(R, [&](int a, int b) { PlotRingPoints(Mask, W, H, CX, CY, a, b, Value); });
 }
 
 void SetSlideCell(TQelFxSlideCell* Cells, int W, int H, int X, int Y, int SourceX, int SourceY,

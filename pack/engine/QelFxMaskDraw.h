@@ -15,6 +15,24 @@ void MaskLine(BYTE* Mask, int W, int H, int X0, int Y0, int X1, int Y1, BYTE Val
 constexpr int FxRingBoundLimit = 8192;
 void MaskCircle(BYTE* Mask, int W, int H, int CX, int CY, int R, BYTE Value);
 
+// The midpoint walk of the ring of radius R: Visit(a, b) for each of its points in the first
+// octant (0 <= a <= b); MaskCircle draws each eight-way symmetric and doubled to the right.
+template <class Visit>
+void WalkRing(int R, Visit visit) {
+  int x = 0, y = R, d = 3 - 2 * R;
+  while (x < y) {
+    visit(x, y);
+    if (d < 0) {
+      d += 4 * x + 6;
+    } else {
+      d += 4 * (x - y) + 10;
+      --y;
+    }
+    ++x;
+  }
+  if (x == y) visit(x, y);
+}
+
 // Writes SourceX, SourceY and the low byte of Alpha of the record (X, Y) when both the cell
 // and its source lie inside the W x H map; the high byte of Alpha is left as it was.
 void SetSlideCell(TQelFxSlideCell* Cells, int W, int H, int X, int Y, int SourceX, int SourceY,

@@ -14,26 +14,31 @@ struct TFrame {
   friend bool operator==(const TFrame&, const TFrame&) = default;
 };
 
-// The picking loop: seed W x H, count picks, each drawing until an empty cell comes up.
-void RefPick(TMask& m, int cells, long count, BYTE value) {
+// The picking loop: seed W x H, count picks, each drawing until an unchosen cell comes up.
+TMask RefChosen(int cells, long count) {
+  TMask chosen(cells, 0);
   for (long k = 0; k < count; ++k) {
     std::uint32_t pos;
-    do pos = Random(cells); while (m[pos] != 0);
-    m[pos] = value;
+    do pos = Random(cells); while (chosen[pos] != 0);
+    chosen[pos] = 1;
   }
+  return chosen;
 }
 
-TFrame RefDissolve(const std::string& name, int w, int h, int p) {
-  TMask m(w * h, 0);
+// The frame drawn over the mask start (a cleared one unless given): chosen cells get their
+// value, the others keep what start holds.
+TFrame RefDissolve(const std::string& name, int w, int h, int p, TMask start = {}) {
+  TMask m = start.empty() ? TMask(w * h, 0) : start;
   if (p == 0) return {m, RandSeed()};
   SetRandSeed(w * h);
-  if (name == "Pixel") {
-    RefPick(m, w * h, Rnd(p / 100.0L * w * h), 255);
-  } else if (name == "Pixel fade") {
-    RefPick(m, w * h, Rnd(w * h * p / 100.0L), static_cast<BYTE>(Rnd(p / 100.0L * 255)));
+  if (name == "Pixel" || name == "Pixel fade") {
+    const long count = name == "Pixel" ? Rnd(p / 100.0L * w * h) : Rnd(w * h * p / 100.0L);
+    const BYTE value = name == "Pixel" ? 255 : static_cast<BYTE>(Rnd(p / 100.0L * 255));
+    const TMask chosen = RefChosen(w * h, count);
+    for (int i = 0; i < w * h; ++i)
+      if (chosen[i]) m[i] = value;
   } else {
-    TMask chosen(w * h, 0);
-    RefPick(chosen, w * h, Rnd(p * w * h / 100.0L), 1);
+    const TMask chosen = RefChosen(w * h, Rnd(p * w * h / 100.0L));
     for (int x = 0; x <= Rnd(p / 100.0L * (2 * w - 1)); ++x) {
       if (x >= w) break;
       int q = Rnd(2 * p - x * (0.1L * w / p));
@@ -102,6 +107,36 @@ TEST(Dissolves, KeptSequencesSurviveInterleavedGridsAndFallingPercents) {
       for (const char* name : kDissolves) {
         const TFrame expected = RefDissolve(name, w, h, p);
         EXPECT_EQ(expected, RunFrame(name, w, h, p)) << name << " " << w << "x" << h << " p=" << p;
+      }
+    }
+  }
+}
+
+TEST(Dissolves, KeptRevealedGridsFollowEveryOrderOfFrames) {
+  // Each row is a run of frames on the grids given; the kept grid of revealed cells must move
+  // to every frame's percent: growing, jumping, stepping back a little or a lot (a transition
+  // started again), two transitions on one grid at once, and two grids of one cell count.
+  struct TStep {
+    int W, H, P;
+  };
+  const std::vector<std::vector<TStep>> runs = {
+      {{30, 20, 2}, {30, 20, 4}, {30, 20, 50}, {30, 20, 100}},
+      {{30, 20, 60}, {30, 20, 58}, {30, 20, 40}, {30, 20, 41}, {30, 20, 3}, {30, 20, 100}, {30, 20, 2},
+       {30, 20, 70}},
+      {{37, 23, 70}, {37, 23, 71}, {37, 23, 99}, {37, 23, 1}},  // a new grid, first seen at 70
+      {{30, 20, 10}, {30, 20, 90}, {30, 20, 12}, {30, 20, 88}, {30, 20, 14}, {30, 20, 86}},
+      {{20, 30, 30}, {30, 20, 70}, {20, 30, 32}, {30, 20, 72}, {24, 25, 50}, {30, 20, 74}},
+  };
+  for (const char* name : kDissolves) {
+    for (const auto& run : runs) {
+      for (const TStep& s : run) {
+        // A mask that already holds values: cells the frame does not reveal keep them.
+        TMask start(s.W * s.H);
+        for (int i = 0; i < s.W * s.H; ++i) start[i] = static_cast<BYTE>(i % 3 == 0 ? 0 : i * 7);
+        const TFrame expected = RefDissolve(name, s.W, s.H, s.P, start);
+        TMask m = start;
+        MaskProc(name)(m.data(), s.W, s.H, static_cast<BYTE>(s.P));
+        EXPECT_EQ(expected, (TFrame{m, RandSeed()})) << name << " " << s.W << "x" << s.H << " p=" << s.P;
       }
     }
   }

@@ -120,3 +120,55 @@ TEST(LineWipes, EveryGeometryFollowsItsLineList) {
     }
   }
 }
+
+TEST(LineWipes, CrossesAndRectanglesOnEdgeGridsAndThePlainPath) {
+  // Single rows and columns, crosses and rectangles wider than the grid, and a mask that already
+  // holds values (the "In" members must treat them as drawn), each also with the fast routines
+  // switched off.
+  const int grids[][2] = {{1, 1}, {1, 9}, {9, 1}, {40, 3}, {3, 40}, {64, 64}};
+  for (const char* plain : {"0", "1"}) {
+    setenv("SHIMMER_NO_SIMD", plain, 1);
+    for (const char* g : {"CrossOut", "CrossIn", "RectOut", "RectIn"}) {
+      for (bool fade : {false, true}) {
+        const std::string name = std::string(fade ? "Fade" : "Slide") + g;
+        for (auto [w, h] : grids) {
+          for (int p : {1, 13, 50, 87, 100}) {
+            EXPECT_EQ(RefWipe(g, fade, w, h, p), RunMask(MaskProc(name), w, h, p))
+                << name << " " << w << "x" << h << " p=" << p << " plain " << plain;
+            TMask start(w * h);
+            for (int i = 0; i < w * h; ++i) start[i] = static_cast<BYTE>(i % 4 == 0 ? 0 : 3 * i);
+            TMask expected = start, got = start;
+            MaskProc(name)(got.data(), w, h, static_cast<BYTE>(p));
+            setenv("SHIMMER_NO_SIMD", "1", 1);
+            MaskProc(name)(expected.data(), w, h, static_cast<BYTE>(p));
+            setenv("SHIMMER_NO_SIMD", plain, 1);
+            EXPECT_EQ(expected, got) << name << " over a filled mask " << w << "x" << h << " p=" << p;
+          }
+        }
+      }
+    }
+  }
+  unsetenv("SHIMMER_NO_SIMD");
+}
+
+TEST(LineWipes, CornerDiagonalsOnManyGridsAndThePlainPath) {
+  // Every pair of line counts up to a size in both orientations and single rows and columns,
+  // at every few percent, also with the fast routines switched off.
+  for (const char* plain : {"0", "1"}) {
+    setenv("SHIMMER_NO_SIMD", plain, 1);
+    for (int w : {1, 2, 3, 8, 21, 40}) {
+      for (int h : {1, 2, 5, 13, 40}) {
+        for (int p = 0; p <= 100; p += 3) {
+          for (const char* g : {"Diagonal", "DiagonalIn"}) {
+            for (bool fade : {false, true}) {
+              const std::string name = std::string(fade ? "Fade" : "Slide") + g;
+              EXPECT_EQ(RefWipe(g, fade, w, h, p), RunMask(MaskProc(name), w, h, p))
+                  << name << " " << w << "x" << h << " p=" << p << " plain " << plain;
+            }
+          }
+        }
+      }
+    }
+  }
+  unsetenv("SHIMMER_NO_SIMD");
+}

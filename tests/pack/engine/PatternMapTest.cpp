@@ -50,8 +50,9 @@ std::vector<int> PlasmaLevels(int w, int h) {
 }  // namespace
 
 TEST(Stream, FollowsItsPassesAndLeavesTheGeneratorAtTheSeedsEnd) {
-  for (auto [w, h] : {std::pair{40, 30}, {17, 5}, {3, 9}, {1, 1}, {120, 4}}) {
-    for (int p : {0, 1, 20, 50, 80, 100}) {
+  // Grids whose columns fall several times (short ones) or not to the bottom (tall ones).
+  for (auto [w, h] : {std::pair{40, 30}, {17, 5}, {3, 9}, {1, 1}, {120, 4}, {200, 1}, {30, 300}}) {
+    for (int p = 0; p <= 100; p += p < 10 ? 1 : 7) {
       std::uint32_t expectedSeed = 0;
       const TMask expected = RefStream(w, h, p, expectedSeed);
       SetRandSeed(4711);
@@ -61,17 +62,35 @@ TEST(Stream, FollowsItsPassesAndLeavesTheGeneratorAtTheSeedsEnd) {
   }
 }
 
+TEST(Stream, RowByRowAndPassByPassAgreeOverAFilledMask) {
+  for (auto [w, h] : {std::pair{40, 30}, {9, 120}}) {
+    for (int p : {0, 5, 40, 77, 100}) {
+      TMask start(w * h);
+      for (int i = 0; i < w * h; ++i) start[i] = static_cast<BYTE>(i % 5 == 0 ? 0 : i);
+      TMask fast = start, plain = start;
+      FxStream(fast.data(), w, h, static_cast<BYTE>(p));
+      setenv("SHIMMER_NO_SIMD", "1", 1);
+      FxStream(plain.data(), w, h, static_cast<BYTE>(p));
+      unsetenv("SHIMMER_NO_SIMD");
+      EXPECT_EQ(plain, fast) << w << "x" << h << " p=" << p;
+    }
+  }
+}
+
 TEST(Plasma, CellsPassTheirLevelAtTwiceThePercent) {
-  // 600 columns reach past the 512-entry tables, so the wrap of the indices is covered.
-  const int w = 600, h = 3;
-  const std::vector<int> levels = PlasmaLevels(w, h);
-  for (int p : {0, 1, 25, 50, 75, 100}) {
-    const TMask m = RunMask(FxPlasma, w, h, p);
-    for (int i = 0; i < w * h; ++i)
-      ASSERT_EQ(std::clamp(MulDiv(2 * p, 255, 100) - levels[i], 0, 255), m[i]) << "cell " << i << " p=" << p;
+  // 600 columns and 1030 rows reach past the 512-entry tables, so the wrap of both indices is
+  // covered; grids of other sizes in between must not disturb the next frame.
+  for (auto [w, h] : {std::pair{600, 3}, {7, 1030}, {1, 1}, {600, 3}}) {
+    const std::vector<int> levels = PlasmaLevels(w, h);
+    for (int p = 0; p <= 100; ++p) {
+      const TMask m = RunMask(FxPlasma, w, h, p);
+      for (int i = 0; i < w * h; ++i)
+        ASSERT_EQ(std::clamp(MulDiv(2 * p, 255, 100) - levels[i], 0, 255), m[i])
+            << w << "x" << h << " cell " << i << " p=" << p;
+    }
   }
   // The palette spans both extremes, so 50 percent shows fully new and fully old cells.
-  const TMask half = RunMask(FxPlasma, w, h, 50);
+  const TMask half = RunMask(FxPlasma, 600, 3, 50);
   EXPECT_NE(half.end(), std::find(half.begin(), half.end(), 255));
   EXPECT_NE(half.end(), std::find(half.begin(), half.end(), 0));
 }

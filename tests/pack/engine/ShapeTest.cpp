@@ -2,6 +2,7 @@
 // step by step, and hand-worked examples.
 #include <set>
 
+#include "pack/engine/QelFxMaskDraw.h"
 #include "platform/base/MathUtils.h"
 #include "tests/pack/engine/EffectTestSupport.h"
 
@@ -118,6 +119,48 @@ TEST(Shapes, CirclesFollowTheirRings) {
   ExpectFamily({"CircleSlideOut", "CircleFadeOut", "CircleSmoothOut", "CircleSlideIn", "CircleFadeIn",
                 "CircleSmoothIn", "CircleSlide", "CircleFade", "CircleSmooth"},
                RefCircle);
+}
+
+TEST(Shapes, CirclesOnLongGridsAndThePlainPathFollowTheirRings) {
+  // Discs much wider than tall and the reverse, centred and from the corner, and the same with
+  // the fast routines switched off.
+  const char* names[] = {"CircleSlideOut", "CircleFadeOut", "CircleSlide", "CircleFade"};
+  for (const char* plain : {"0", "1"}) {
+    setenv("SHIMMER_NO_SIMD", plain, 1);
+    for (const char* name : names)
+      for (auto [w, h] : {std::pair{300, 7}, {7, 300}, {64, 64}})
+        for (int p : {3, 30, 61, 100})
+          EXPECT_EQ(RefCircle(name, w, h, p), RunMask(MaskProc(name), w, h, p)) << name << " " << w << "x" << h << " p=" << p;
+  }
+  unsetenv("SHIMMER_NO_SIMD");
+}
+
+TEST(Shapes, RingsUpToEachRadiusFillEveryRowUpToTheLastRingsReach) {
+  // For every R up to the limit: on each row offset b <= R the rings 0 .. R together draw the
+  // column offsets 0 .. e(b) without a gap, where e(b) is the farthest offset of ring R alone.
+  constexpr int kRows = FxRingBoundLimit + 2, kWords = (FxRingBoundLimit + 3) / 64 + 1;
+  std::vector<std::uint64_t> drawn(static_cast<std::size_t>(kRows) * kWords, 0);  // a bit per offset
+  std::vector<int> reachSoFar(kRows, -1), gapless(kRows, 0);  // offsets 0 .. gapless - 1 all drawn
+  std::vector<int> last;
+  for (int R = 0; R <= FxRingBoundLimit; ++R) {
+    last.assign(R + 1, -1);
+    auto put = [&](int row, int k) {
+      last[row] = std::max(last[row], k + 1);
+      std::uint64_t* bits = drawn.data() + static_cast<std::size_t>(row) * kWords;
+      for (int c : {k, k + 1}) bits[c / 64] |= std::uint64_t{1} << (c % 64);
+    };
+    WalkRing(R, [&](int a, int b) { put(b, a); put(a, b); });
+    for (int b = 0; b <= R; ++b) {
+      reachSoFar[b] = std::max(reachSoFar[b], last[b]);
+      const std::uint64_t* bits = drawn.data() + static_cast<std::size_t>(b) * kWords;
+      while (bits[gapless[b] / 64] >> (gapless[b] % 64) & 1) ++gapless[b];
+      // Checked by hand rather than by a macro at each of the many million rows.
+      if (reachSoFar[b] != last[b] || gapless[b] != last[b] + 1) {
+        FAIL() << "R " << R << " row " << b << ": reach " << last[b] << ", of all rings " << reachSoFar[b]
+               << ", drawn without a gap to " << gapless[b] - 1;
+      }
+    }
+  }
 }
 
 TEST(Shapes, DiamondsFollowTheirOutlines) {

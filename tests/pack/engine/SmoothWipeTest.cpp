@@ -107,3 +107,29 @@ TEST(SmoothWipes, InVariantsAreFullAt100AndEmptyAt0) {
     EXPECT_EQ(TMask(11 * 7, 0), RunMask(MaskProc(name), 11, 7, 0)) << name;
   }
 }
+
+TEST(SmoothWipes, RectanglesOnManyGridsAndThePlainPath) {
+  // Wide, tall, square and single-line grids at every few percent, with the fast routines on
+  // and off; over a mask that already holds values both routines agree.
+  for (const char* plain : {"0", "1"}) {
+    setenv("SHIMMER_NO_SIMD", plain, 1);
+    for (auto [w, h] : {std::pair{40, 13}, {13, 40}, {24, 24}, {1, 9}, {9, 1}, {2, 2}, {64, 63}}) {
+      for (int p = 0; p <= 100; p += 3) {
+        for (const char* g : {"RectOut", "RectIn"}) {
+          const std::string name = std::string("Smooth") + g;
+          EXPECT_EQ(RefSmooth(g, w, h, p), RunMask(MaskProc(name), w, h, p))
+              << name << " " << w << "x" << h << " p=" << p << " plain " << plain;
+          TMask start(w * h);
+          for (int i = 0; i < w * h; ++i) start[i] = static_cast<BYTE>(i % 3 == 0 ? 0 : 5 * i);
+          TMask expected = start, got = start;
+          MaskProc(name)(got.data(), w, h, static_cast<BYTE>(p));
+          setenv("SHIMMER_NO_SIMD", "1", 1);
+          MaskProc(name)(expected.data(), w, h, static_cast<BYTE>(p));
+          setenv("SHIMMER_NO_SIMD", plain, 1);
+          EXPECT_EQ(expected, got) << name << " over a filled mask " << w << "x" << h << " p=" << p;
+        }
+      }
+    }
+  }
+  unsetenv("SHIMMER_NO_SIMD");
+}
