@@ -160,6 +160,7 @@ class TQelApplication : public TComponent {
 
  private:
   void CheckInstance(const String& MappingName);
+  String ChannelKey() const;
   void MonitorWndProc(TMessage& Message);
   String PrefixFolder(TQelPathPrefix Prefix) const;
   String HeaderText();

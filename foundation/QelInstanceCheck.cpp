@@ -1,13 +1,16 @@
 // TQelApplication's instance check (a named 16-byte shared memory that the first copy of a
-// program fills) and the data channel through which a later copy sends data to the first.
+// program fills) and the data channel through which a later copy sends data to the first,
+// read by the message loop as the data arrives.
 #include <algorithm>
 #include <cstring>
 
 #include "foundation/QelClass.h"
 #include "foundation/QelUnicodeCase.h"
 #include "platform/base/FileUtils.h"
+#include "platform/kernel/Clock.h"
 #include "platform/kernel/CopyDataChannel.h"
 #include "platform/kernel/LastError.h"
+#include "platform/user/FileWatch.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/UtilityWindows.h"
@@ -15,9 +18,11 @@
 
 namespace {
 constexpr DWORD kMappingSize = 16;
-// How often the monitor window looks for records from later copies.
-constexpr UINT kChannelPollMs = 50;
-constexpr UINT_PTR kChannelTimerId = 1;
+// The monitor window hears that a sender's data (or a new sender) waits, and checks every
+// so often for senders that stalled.
+constexpr UINT kChannelReadable = WM_USER + 1;
+constexpr UINT kStallCheckMs = 250;
+constexpr UINT_PTR kStallTimerId = 1;
 
 std::uint32_t ReadEntry(const std::uint8_t* view, int offset) {
   std::uint32_t v;
@@ -26,6 +31,11 @@ std::uint32_t ReadEntry(const std::uint8_t* view, int offset) {
 }
 void WriteEntry(std::uint8_t* view, int offset, std::uint32_t v) { std::memcpy(view + offset, &v, sizeof v); }
 }  // namespace
+
+// Copies of one program meet on one channel; another program of the same file name does not.
+String TQelApplication::ChannelKey() const {
+  return (Application ? Application->ExeName() : String()) + '\n' + FInstanceName;
+}
 
 void TQelApplication::CheckInstance(const String& MappingName) {
   if (MappingName.empty()) {
@@ -48,11 +58,22 @@ void TQelApplication::CheckInstance(const String& MappingName) {
   } else {
     FIsPrevRunning = false;
     FMonWnd = AllocateHWnd([this](TMessage& m) { MonitorWndProc(m); });
+    const auto deliver = [this](std::uint32_t data, const std::vector<std::uint8_t>& bytes) {
+      COPYDATASTRUCT cds;
+      cds.dwData = data;
+      cds.cbData = static_cast<DWORD>(bytes.size());
+      cds.lpData = bytes.data();
+      SendMessage(FMonWnd, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
+    };
+    const auto watch = [this](int fd, bool on) {
+      if (on) WatchFileDescriptor(fd, FMonWnd, kChannelReadable);
+      else UnwatchFileDescriptor(fd);
+    };
     try {
-      FChannel = std::make_unique<TCopyDataServer>(FInstanceName);
-      SetTimer(FMonWnd, kChannelTimerId, kChannelPollMs, nullptr);
+      FChannel = std::make_unique<TCopyDataServer>(ChannelKey(), deliver, watch);
     } catch (const EOSError&) {
-      // Without the channel this copy is still the first; later copies cannot reach it.
+      // Without the channel this copy is still the first; a later copy's send says why it
+      // cannot reach it.
     }
     WriteEntry(view, 0, 0);  // no module instance handle on this system
     WriteEntry(view, 4, Application ? Application->Handle().Value : 0);
@@ -63,14 +84,15 @@ void TQelApplication::CheckInstance(const String& MappingName) {
 }
 
 void TQelApplication::MonitorWndProc(TMessage& Message) {
-  if (Message.Msg == WM_TIMER && Message.WParam == kChannelTimerId && FChannel) {
-    FChannel->Poll([this](std::uint32_t data, const std::vector<std::uint8_t>& bytes) {
-      COPYDATASTRUCT cds;
-      cds.dwData = data;
-      cds.cbData = static_cast<DWORD>(bytes.size());
-      cds.lpData = bytes.data();
-      SendMessage(FMonWnd, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
-    });
+  if (Message.Msg == kChannelReadable && FChannel) {
+    const bool waiting = FChannel->HasPendingSenders();
+    FChannel->OnReadable(static_cast<int>(Message.WParam));
+    // Armed once: re-arming on every piece would let a trickling sender put the check off.
+    if (!waiting && FChannel && FChannel->HasPendingSenders()) SetTimer(FMonWnd, kStallTimerId, kStallCheckMs, nullptr);
+    return;
+  }
+  if (Message.Msg == WM_TIMER && Message.WParam == kStallTimerId && FChannel) {
+    if (!FChannel->DropStalled(GetTickCount64())) KillTimer(FMonWnd, kStallTimerId);
     return;
   }
   if (Message.Msg == WM_COPYDATA && Message.LParam) {
@@ -88,7 +110,8 @@ void TQelApplication::MonitorWndProc(TMessage& Message) {
 void TQelApplication::SendDataToPrevApp(const void* AData, std::int32_t ASize) {
   if (!FIsPrevRunning) throw EInvalidOperation("No previous app instance running.");
   if (ASize < 0 || (ASize > 0 && !AData)) throw EInvalidArgument("Invalid data for the previous app instance");
-  if (!SendCopyData(FInstanceName, 0, AData, static_cast<std::uint32_t>(ASize))) {
+  // A record over the channel's limit and a folder that is not private raise their own reasons.
+  if (!SendCopyData(ChannelKey(), 0, AData, static_cast<std::uint32_t>(ASize))) {
     throw EOSError("The previous app instance did not take the data.");
   }
 }

@@ -1,10 +1,13 @@
-// Reading the program's settings once.
+// Reading the program's settings once: a missing file leaves the defaults, a faulty one is
+// reported and leaves them too.
 #include "ShowcaseSettings.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "foundation/QelIniCtrl.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 
@@ -21,13 +24,21 @@ String SettingsFile() {
   return (base / "shimmerkit" / "showcase.ini").string();
 }
 
-TShowcaseSettings Load() {
+}  // namespace
+
+TShowcaseSettings ReadShowcaseSettings(const String& File, std::ostream& Errors) {
   TShowcaseSettings s;
-  const String file = SettingsFile();
   std::error_code error;
-  if (file.empty() || !std::filesystem::is_regular_file(file, error)) return s;
+  if (File.empty() || (!std::filesystem::exists(File, error) && !error)) return s;
   TQelIniCtrl ini(nullptr);
-  ini.SetFileName(file);
+  ini.SetFileName(File);
+  try {
+    ini.Load();
+  } catch (const Exception& e) {
+    Errors << "showcase: the settings file " << File << " cannot be used (" << e.Message()
+           << "); the defaults apply.\n";
+    return s;
+  }
   s.OrderUrl = ini.ReadString("Showcase", "OrderUrl", s.OrderUrl);
   s.WebAddress = ini.ReadString("Showcase", "WebAddress", s.WebAddress);
   s.Notice1 = ini.ReadString("Showcase", "Notice1", s.Notice1);
@@ -36,9 +47,7 @@ TShowcaseSettings Load() {
   return s;
 }
 
-}  // namespace
-
 const TShowcaseSettings& ShowcaseSettings() {
-  static const TShowcaseSettings settings = Load();
+  static const TShowcaseSettings settings = ReadShowcaseSettings(SettingsFile(), std::cerr);
   return settings;
 }

@@ -1,60 +1,54 @@
-// The copy-data channel over a Unix-domain socket: path choice, the listening end, and one
-// synchronous send. Record: magic, data value, size (32 bits each, host order), then the bytes;
-// the receiver answers with one byte after delivery.
+// The copy-data channel's place (the private folder and the hashed socket name) and the
+// sending end: one synchronous send that waits for the receiver's answer.
 #include "platform/kernel/CopyDataChannel.h"
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/base/Exceptions.h"
+#include "platform/kernel/CopyDataWire.h"
+
+using namespace sk_copydata;
 
 namespace {
 
-constexpr std::uint32_t kMagic = 0x44435153;  // "SQCD"
-
-String SafeName(const String& name) {
-  String out;
-  for (unsigned char c : name) out += (std::isalnum(c) || c == '.' || c == '-' || c == '_') ? char(c) : '_';
-  return out;
+bool Private(const struct stat& st) {
+  return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
-// A folder that only this user can enter.
+// A folder that only this user can enter: $XDG_RUNTIME_DIR when it is such a folder, else
+// one of ours in /tmp, made if missing and never followed through a link.
 String PrivateFolder() {
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
     struct stat st {};
-    if (::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()) return runtime;
+    if (::stat(runtime, &st) == 0 && Private(st)) return runtime;
   }
   const String dir = "/tmp/shimmerkit-" + std::to_string(::geteuid());
-  ::mkdir(dir.c_str(), 0700);
-  struct stat st {};
-  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
-      (st.st_mode & 077) != 0) {
-    return String();
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+    throw EOSError("Cannot create the data channel's folder " + dir + ": " + std::strerror(errno));
   }
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0) {
+    throw EOSError("Cannot examine the data channel's folder " + dir + ": " + std::strerror(errno));
+  }
+  if (!S_ISDIR(st.st_mode)) throw EOSError("The data channel's folder " + dir + " is not a folder but a link or a file");
+  if (st.st_uid != ::geteuid()) throw EOSError("The data channel's folder " + dir + " belongs to another user");
+  if (!Private(st)) throw EOSError("The data channel's folder " + dir + " is open to other users");
   return dir;
 }
 
-bool FillAddress(const String& path, sockaddr_un& addr) {
-  std::memset(&addr, 0, sizeof addr);
-  addr.sun_family = AF_UNIX;
-  if (path.empty() || path.size() >= sizeof addr.sun_path) return false;
-  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-  return true;
-}
-
-bool SameUser(int fd) {
-  ucred cred{};
-  socklen_t len = sizeof cred;
-  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::geteuid();
+// FNV-1a over every byte: names that differ anywhere get different sockets.
+String KeyHash(const String& key) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+  return text;
 }
 
 // Reads or writes exactly n bytes, waiting at most timeoutMs for each step.
@@ -72,83 +66,34 @@ bool Transfer(int fd, std::size_t n, int timeoutMs, short events, Step step) {
   return true;
 }
 
-bool ReadAll(int fd, void* buf, std::size_t n, int timeoutMs) {
-  return Transfer(fd, n, timeoutMs, POLLIN, [&](std::size_t at, std::size_t left) {
-    return ::recv(fd, static_cast<char*>(buf) + at, left, 0);
-  });
-}
-
-bool WriteAll(int fd, const void* buf, std::size_t n, int timeoutMs) {
-  return Transfer(fd, n, timeoutMs, POLLOUT, [&](std::size_t at, std::size_t left) {
-    return ::send(fd, static_cast<const char*>(buf) + at, left, MSG_NOSIGNAL);
-  });
-}
-
-struct TFd {
-  int fd;
-  ~TFd() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 }  // namespace
 
-String CopyDataChannelPath(const String& Name) {
-  const String folder = PrivateFolder();
-  if (folder.empty()) return String();
-  const String path = folder + "/shimmerkit-" + SafeName(Name) + ".sock";
+String CopyDataChannelPath(const String& Key) {
+  const String path = PrivateFolder() + "/shimmerkit-" + KeyHash(Key) + ".sock";
   sockaddr_un addr;
-  return FillAddress(path, addr) ? path : String();
+  if (!FillAddress(path, addr)) throw EOSError("The data channel's path " + path + " is too long");
+  return path;
 }
 
-TCopyDataServer::TCopyDataServer(const String& Name) : FPath(CopyDataChannelPath(Name)) {
-  sockaddr_un addr;
-  if (!FillAddress(FPath, addr)) throw EOSError("No private folder for the data channel of " + Name);
-  FSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (FSocket < 0) throw EOSError(String("Cannot create the data channel: ") + std::strerror(errno));
-  // The caller holds the instance check's shared memory, so a socket left at this path
-  // belongs to a copy that ended without cleaning up.
-  ::unlink(FPath.c_str());
-  if (::bind(FSocket, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(FSocket, 8) != 0) {
-    const String reason = std::strerror(errno);
-    ::close(FSocket);
-    throw EOSError("Cannot open the data channel " + FPath + ": " + reason);
+bool SendCopyData(const String& Key, std::uint32_t Data, const void* Bytes, std::uint32_t Size, int TimeoutMs) {
+  if (Size > CopyDataMaxSize) {
+    throw EInvalidArgument("The data (" + std::to_string(Size) + " bytes) is larger than the " +
+                           std::to_string(CopyDataMaxSize) + " bytes the data channel carries.");
   }
-}
-
-TCopyDataServer::~TCopyDataServer() {
-  ::close(FSocket);
-  ::unlink(FPath.c_str());
-}
-
-int TCopyDataServer::Poll(const TDeliver& Deliver) {
-  int delivered = 0;
-  for (;;) {
-    TFd client{::accept4(FSocket, nullptr, nullptr, SOCK_CLOEXEC)};
-    if (client.fd < 0) return delivered;
-    if (!SameUser(client.fd)) continue;
-    std::uint32_t header[3];
-    if (!ReadAll(client.fd, header, sizeof header, 2000) || header[0] != kMagic ||
-        header[2] > CopyDataMaxSize) {
-      continue;
-    }
-    std::vector<std::uint8_t> bytes(header[2]);
-    if (!ReadAll(client.fd, bytes.data(), bytes.size(), 2000)) continue;
-    Deliver(header[1], bytes);
-    ++delivered;
-    const std::uint8_t ack = 1;
-    WriteAll(client.fd, &ack, 1, 2000);
-  }
-}
-
-bool SendCopyData(const String& Name, std::uint32_t Data, const void* Bytes, std::uint32_t Size, int TimeoutMs) {
+  if (Size && !Bytes) throw EInvalidArgument("No data to send");
   sockaddr_un addr;
-  if (Size > CopyDataMaxSize || (Size && !Bytes) || !FillAddress(CopyDataChannelPath(Name), addr)) return false;
+  FillAddress(CopyDataChannelPath(Key), addr);
   TFd fd{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)};
   if (fd.fd < 0 || ::connect(fd.fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return false;
   if (!SameUser(fd.fd)) return false;
   const std::uint32_t header[3] = {kMagic, Data, Size};
+  const auto write = [&](const void* buf, std::size_t n) {
+    return Transfer(fd.fd, n, TimeoutMs, POLLOUT, [&](std::size_t at, std::size_t left) {
+      return ::send(fd.fd, static_cast<const char*>(buf) + at, left, MSG_NOSIGNAL);
+    });
+  };
   std::uint8_t ack = 0;
-  return WriteAll(fd.fd, header, sizeof header, TimeoutMs) && WriteAll(fd.fd, Bytes, Size, TimeoutMs) &&
-         ReadAll(fd.fd, &ack, 1, TimeoutMs) && ack == 1;
+  return write(header, sizeof header) && write(Bytes, Size) &&
+         Transfer(fd.fd, 1, TimeoutMs, POLLIN, [&](std::size_t, std::size_t) { return ::recv(fd.fd, &ack, 1, 0); }) &&
+         ack == 1;
 }

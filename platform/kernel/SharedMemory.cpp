@@ -1,5 +1,6 @@
 // Shared memory over POSIX shared-memory objects. Every holder keeps a shared lock on its
-// descriptor; a name whose object nobody locks counts as absent (its holders are gone).
+// descriptor; a name whose object nobody locks counts as absent (its holders are gone), and so
+// does one that another user owns or may write.
 #include "platform/kernel/SharedMemory.h"
 
 #include "platform/base/Format.h"
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,17 +73,35 @@ HANDLE Fail(DWORD error) {
   return nullptr;
 }
 
+// An object that another user made, or that others may write, was not made by a copy of ours:
+// its contents cannot be trusted.
+bool Trusted(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 && st.st_uid == geteuid() && (st.st_mode & 022) == 0;
+}
+
 // Opens the named object and takes the holder's lock. `created` tells whether no other
-// process held it; then the contents start as `size` zero bytes.
+// process held it; then the contents start as `size` zero bytes. `foreign` tells that the name
+// is taken by an object that cannot be trusted (it is left alone).
 std::unique_ptr<TMapping> OpenNamed(const char* name, std::size_t size, bool mayCreate,
-                                    bool& created) {
+                                    bool& created, bool& foreign) {
   auto m = std::make_unique<TMapping>();
-  m->Name = ObjectName(name);
-  m->Fd = shm_open(m->Name.c_str(), O_RDWR | (mayCreate ? O_CREAT : 0), 0600);
+  const String objectName = ObjectName(name);
+  bool fresh = false;
+  if (mayCreate) {
+    m->Fd = shm_open(objectName.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    fresh = m->Fd >= 0;
+  }
+  if (!fresh && (!mayCreate || errno == EEXIST)) m->Fd = shm_open(objectName.c_str(), O_RDWR, 0);
   if (m->Fd < 0) {
-    m->Name.clear();
+    foreign = errno == EACCES;
     return nullptr;
   }
+  if (!fresh && !Trusted(m->Fd)) {
+    foreign = true;
+    return nullptr;
+  }
+  m->Name = objectName;  // from here on the last holder removes it
   created = flock(m->Fd, LOCK_EX | LOCK_NB) == 0;
   if (created && (!mayCreate || ftruncate(m->Fd, 0) != 0 ||
                   ftruncate(m->Fd, static_cast<off_t>(size)) != 0)) {
@@ -94,6 +114,16 @@ std::unique_ptr<TMapping> OpenNamed(const char* name, std::size_t size, bool may
   return m;
 }
 
+HANDLE CreateUnnamed(std::size_t size, DWORD protect) {
+  auto m = std::make_unique<TMapping>();
+  m->Fd = memfd_create("shimmerkit-mapping", 0);
+  if (m->Fd < 0 || ftruncate(m->Fd, static_cast<off_t>(size)) != 0) return Fail(ERROR_NOT_ENOUGH_MEMORY);
+  m->Size = size;
+  m->Writable = protect == PAGE_READWRITE;
+  SetLastError(ERROR_SUCCESS);
+  return Register(std::move(m));
+}
+
 }  // namespace
 
 HANDLE CreateFileMapping(HANDLE file, void*, DWORD protect, DWORD sizeHigh, DWORD sizeLow,
@@ -102,17 +132,11 @@ HANDLE CreateFileMapping(HANDLE file, void*, DWORD protect, DWORD sizeHigh, DWOR
   if (protect != PAGE_READWRITE && protect != PAGE_READONLY) return Fail(ERROR_INVALID_PARAMETER);
   std::size_t size = (static_cast<std::size_t>(sizeHigh) << 32) | sizeLow;
   if (size == 0) return Fail(ERROR_INVALID_PARAMETER);
-  if (!name || !*name) {
-    auto m = std::make_unique<TMapping>();
-    m->Fd = memfd_create("shimmerkit-mapping", 0);
-    if (m->Fd < 0 || ftruncate(m->Fd, static_cast<off_t>(size)) != 0) return Fail(ERROR_NOT_ENOUGH_MEMORY);
-    m->Size = size;
-    m->Writable = protect == PAGE_READWRITE;
-    SetLastError(ERROR_SUCCESS);
-    return Register(std::move(m));
-  }
-  bool created = false;
-  std::unique_ptr<TMapping> m = OpenNamed(name, size, true, created);
+  if (!name || !*name) return CreateUnnamed(size, protect);
+  bool created = false, foreign = false;
+  std::unique_ptr<TMapping> m = OpenNamed(name, size, true, created, foreign);
+  // A name taken by an untrusted object counts as free: this process gets memory of its own.
+  if (foreign) return CreateUnnamed(size, protect);
   if (!m) return Fail(ERROR_ACCESS_DENIED);
   m->Writable = protect == PAGE_READWRITE;
   SetLastError(created ? ERROR_SUCCESS : ERROR_ALREADY_EXISTS);
@@ -121,8 +145,8 @@ HANDLE CreateFileMapping(HANDLE file, void*, DWORD protect, DWORD sizeHigh, DWOR
 
 HANDLE OpenFileMapping(DWORD access, BOOL, const char* name) {
   if (!name || !*name) return Fail(ERROR_INVALID_PARAMETER);
-  bool created = false;
-  std::unique_ptr<TMapping> m = OpenNamed(name, 0, false, created);
+  bool created = false, foreign = false;
+  std::unique_ptr<TMapping> m = OpenNamed(name, 0, false, created, foreign);
   if (!m || created) return Fail(ERROR_FILE_NOT_FOUND);
   m->Writable = access & FILE_MAP_WRITE;
   SetLastError(ERROR_SUCCESS);

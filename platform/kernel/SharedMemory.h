@@ -15,7 +15,9 @@ constexpr DWORD FILE_MAP_WRITE = 0x0002, FILE_MAP_READ = 0x0004, FILE_MAP_ALL_AC
 
 // Only memory mappings (file = INVALID_HANDLE_VALUE) are supported. With a name that exists
 // already the existing mapping is opened and the last error is ERROR_ALREADY_EXISTS; a new one
-// is zero-filled. Null on failure, with the last error set.
+// is zero-filled. A name held by an object of another user, or one that others may write, is
+// treated as free: the caller gets zero-filled memory of its own and the object stays as it
+// was. Null on failure, with the last error set.
 HANDLE CreateFileMapping(HANDLE file, void* security, DWORD protect, DWORD sizeHigh,
                          DWORD sizeLow, const char* name);
 // Opens a mapping that some process holds; null (ERROR_FILE_NOT_FOUND) otherwise.

@@ -14,6 +14,9 @@ class TEventSource {
   // Blocks until an event may be pending or timeoutNs passed (negative: no limit). Returns
   // false when it cannot wait at all, so the queue knows nothing will come from it.
   virtual bool Wait(std::int64_t timeoutNs) = 0;
+  // The descriptor Wait waits on, so the queue can wait on it beside watched descriptors;
+  // -1 for a source without one.
+  virtual int Descriptor() const { return -1; }
 };
 
 // Installs the backend's source (not owned; null removes it).

@@ -116,6 +116,7 @@ bool Peek(MSG& msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
   TQueue& q = Queue();
   PresentChanges();
   if (q.Source) q.Source->Pump();
+  PostReadyWatches();
   // WM_PAINT stays until the window is validated, so taking it removes nothing.
   bool found = TakeFrom(q.Posted, msg, filter, filterMin, filterMax, remove) ||
                TakeQuit(msg, filter, filterMin, filterMax, remove) ||
@@ -124,6 +125,15 @@ bool Peek(MSG& msg, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
                TakeDueTimer(msg, filter, filterMin, filterMax, remove);
   if (found && remove) q.Last = msg;
   return found;
+}
+
+// Waits for the event source and the watched descriptors; false when nothing can come.
+bool WaitForSourceOrWatches(TEventSource* source, std::int64_t timeoutNs) {
+  const int sourceFd = source ? source->Descriptor() : -1;
+  // A source without a descriptor only says whether it holds events.
+  if (source && sourceFd < 0 && source->Wait(0)) return true;
+  if (WaitForWatches(sourceFd, timeoutNs)) return true;
+  return source && source->Wait(timeoutNs);
 }
 
 // Waits until a message that passes the filter may be pending (see WaitMessage).
@@ -139,10 +149,10 @@ void WaitFor(HWND filter, UINT filterMin, UINT filterMax) {
       clock.PassNs(due - clock.NowNs());
       return;
     }
-    if (q.Source && q.Source->Wait(-1)) return;
+    if (WaitForSourceOrWatches(q.Source, -1)) return;
   } else {
     std::int64_t timeout = due >= 0 ? std::max<std::int64_t>(0, due - clock.NowNs()) : -1;
-    if (q.Source && q.Source->Wait(timeout)) return;
+    if (WaitForSourceOrWatches(q.Source, timeout)) return;
     if (due >= 0) {
       clock.PassNs(due - clock.NowNs());
       return;
@@ -163,6 +173,12 @@ bool PassesFilter(const MSG& msg, HWND filter, UINT filterMin, UINT filterMax) {
   }
   if (filterMin == 0 && filterMax == 0) return true;
   return msg.message >= filterMin && msg.message <= filterMax;
+}
+
+bool IsMessagePosted(HWND hwnd, UINT msg, WPARAM wParam) {
+  return std::any_of(Queue().Posted.begin(), Queue().Posted.end(), [&](const MSG& m) {
+    return m.hwnd == hwnd && m.message == msg && m.wParam == wParam;
+  });
 }
 
 void ForgetWindowMessages(HWND hwnd) {

@@ -24,6 +24,14 @@ bool RouteInput(const TRawInput& input, MSG& msg);
 // it right behind the key press).
 bool NextInputIsChar();
 
+// Whether a posted message (hwnd, msg, wParam) is waiting already.
+bool IsMessagePosted(HWND hwnd, UINT msg, WPARAM wParam);
+// Posts the message of every watched descriptor that is ready (see FileWatch.h); never waits.
+void PostReadyWatches();
+// With descriptors watched, waits until one of them or otherFd (-1: none) is ready or
+// timeoutNs passed (negative: no limit) and returns true; false at once when none is watched.
+bool WaitForWatches(int otherFd, std::int64_t timeoutNs);
+
 // Whether a message passes a retrieval filter (see PeekMessage).
 bool PassesFilter(const MSG& msg, HWND filter, UINT filterMin, UINT filterMax);
 // The earliest due time, in clock nanoseconds, of the timers whose messages pass the filter;

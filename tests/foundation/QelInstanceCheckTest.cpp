@@ -1,10 +1,16 @@
 // Two copies of one program (the second a forked process): the second finds the first through
-// the shared memory and sends it data, which every receiver of the first gets, last first.
+// the shared memory and sends it data, which every receiver of the first gets, last first,
+// while a silent sender holds nothing up; data over the channel's limit is refused as such.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <poll.h>
+
 #include <cstring>
+
+#include "platform/kernel/CopyDataChannel.h"
+#include "platform/kernel/CopyDataWire.h"
 
 #include "tests/foundation/QelAppFixture.h"
 
@@ -40,6 +46,12 @@ TEST_F(QelInstanceCheckTest, SecondCopyFindsTheFirstAndItsReceiversGetTheData) {
   App->UnregisterDataReceiver(dropped);
 
   const String name = InstanceName();  // the child has another process id
+  // A sender that connects and says nothing; the message loop looks after it.
+  sk_copydata::TFd silent{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+  sockaddr_un addr;
+  ASSERT_TRUE(sk_copydata::FillAddress(CopyDataChannelPath(Application->ExeName() + "\n" + name), addr));
+  ASSERT_EQ(::connect(silent.fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  Run(10);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -49,7 +61,16 @@ TEST_F(QelInstanceCheckTest, SecondCopyFindsTheFirstAndItsReceiversGetTheData) {
       TQelApplication later(nullptr, name);
       if (!later.IsPrevRunning()) code = 2;
       else if (later.PreviouseAppWin().Value != Application->Handle().Value) code = 3;
-      else later.SendDataToPrevApp("hello", 5);
+      else {
+        try {
+          const std::vector<char> big(17u << 20);
+          later.SendDataToPrevApp(big.data(), static_cast<std::int32_t>(big.size()));
+          code = 5;
+        } catch (const EInvalidArgument& e) {
+          if (String(e.Message()).find("16777216 bytes") == String::npos) code = 6;
+        }
+        later.SendDataToPrevApp("hello", 5);
+      }
     } catch (...) {
       code = 4;
     }
@@ -66,6 +87,12 @@ TEST_F(QelInstanceCheckTest, SecondCopyFindsTheFirstAndItsReceiversGetTheData) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(got, (std::vector<String>{"second:hello", "first:hello"}));
+  // Past its deadline the silent sender is dropped: its end reads the close.
+  Run(CopyDataRecordDeadlineMs + 300);
+  pollfd p{silent.fd, POLLIN, 0};
+  char c;
+  EXPECT_EQ(::poll(&p, 1, 0), 1);
+  EXPECT_EQ(::recv(silent.fd, &c, 1, MSG_DONTWAIT), 0);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <vector>
 
 #include "pack/image/QelFxBitmap.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Streams.h"
 #include "platform/vcl/PngImage.h"
 #include "tools/shimmer-render/RenderOptions.h"
 
@@ -22,6 +24,14 @@ void PrepareFrameDirectory(const String& Dir) {
   if (!f) throw ERenderError("cannot write into directory " + Dir + ": " + std::strerror(errno));
   std::fclose(f);
   std::remove(probe.c_str());
+  // Frames a killed run left half written; files of other names are not ours to touch.
+  static const std::regex partName(R"(frame-[0-9]{4,}\.png\.part)");
+  for (const auto& entry : std::filesystem::directory_iterator(Dir, ec)) {
+    if (entry.is_regular_file(ec) && !entry.is_symlink(ec) &&
+        std::regex_match(entry.path().filename().string(), partName)) {
+      std::filesystem::remove(entry.path(), ec);
+    }
+  }
 }
 
 String FramePath(const String& Dir, int Frame) {
@@ -62,16 +72,23 @@ void WriteFramePng(const TQelFxBitmap& Frame, const String& Path) {
     const TQelFxColor* src = Frame.GetScanLine(y);
     std::copy(src, src + Frame.Width(), row);
   }
-  WriteWhole(Path, [&](const String& temp) { png.SaveToFile(temp); });
+  // Encoded first, so that a failed write reports the system's reason (a full disk).
+  TMemoryStream encoded;
+  png.SaveToStream(&encoded);
+  const auto* bytes = static_cast<const std::uint8_t*>(encoded.Memory());
+  WriteBytesFile(std::vector<std::uint8_t>(bytes, bytes + encoded.Size()), Path);
 }
 
 void WriteBytesFile(const std::vector<std::uint8_t>& Bytes, const String& Path) {
   WriteWhole(Path, [&](const String& temp) {
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) throw ERenderError(std::strerror(errno));
-    const bool written = std::fwrite(Bytes.data(), 1, Bytes.size(), f) == Bytes.size() && std::fflush(f) == 0;
-    const String reason = std::strerror(errno);
-    std::fclose(f);
+    bool written = std::fwrite(Bytes.data(), 1, Bytes.size(), f) == Bytes.size() && std::fflush(f) == 0;
+    String reason = std::strerror(errno);
+    if (std::fclose(f) != 0 && written) {
+      written = false;
+      reason = std::strerror(errno);
+    }
     if (!written) throw ERenderError(reason);
   });
 }

@@ -10,7 +10,8 @@
 
 class TQelFxBitmap;
 
-// Creates the directory when it is missing and checks that files can be made in it.
+// Creates the directory when it is missing, checks that files can be made in it and removes
+// the half-written frames (frame-NNNN.png.part) that an interrupted run left there.
 void PrepareFrameDirectory(const String& Dir);
 // "DIR/frame-0001.png" for frame 1.
 String FramePath(const String& Dir, int Frame);

@@ -186,6 +186,8 @@ void TX11Display::Pump() {
   }
 }
 
+int TX11Display::Descriptor() const { return ConnectionNumber(F->Dpy); }
+
 bool TX11Display::Wait(std::int64_t timeoutNs) {
   if (XPending(F->Dpy)) return true;
   pollfd pfd{ConnectionNumber(F->Dpy), POLLIN, 0};

@@ -38,6 +38,7 @@ class TX11Display final : public TDisplayBackend, public TEventSource {
   // TEventSource
   void Pump() override;
   bool Wait(std::int64_t timeoutNs) override;
+  int Descriptor() const override;
 
  private:
   std::unique_ptr<TX11State> F;

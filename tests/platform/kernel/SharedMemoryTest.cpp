@@ -2,6 +2,10 @@
 // process holds it (also when the holder died without closing), and refused requests.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,6 +101,60 @@ TEST(SharedMemory, AnotherProcessSeesTheMappingWhileItLives) {
   UnmapViewOfFile(view);
   CloseHandle(h);
   for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) close(fd);
+}
+
+// A planted object under the name a mapping uses, with the owner and mode a test chose; the
+// planter keeps it locked as a live holder would.
+struct TPlantedObject {
+  String Path;
+  int Fd = -1;
+  TPlantedObject(const String& name, uid_t owner, mode_t mode) {
+    Path = "/shimmerkit-" + std::to_string(getuid()) + "-" + name;
+    Fd = shm_open(Path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    DWORD planted = 0xBADBAD;
+    if (Fd < 0 || ftruncate(Fd, 16) != 0 || pwrite(Fd, &planted, sizeof planted, 4) != 4 ||
+        fchown(Fd, owner, owner) != 0 || fchmod(Fd, mode) != 0 || flock(Fd, LOCK_SH) != 0) {
+      ADD_FAILURE() << "cannot plant " << Path;
+    }
+  }
+  ~TPlantedObject() {
+    close(Fd);
+    shm_unlink(Path.c_str());
+  }
+  DWORD Value() const {
+    DWORD v = 0;
+    return pread(Fd, &v, sizeof v, 4) == 4 ? v : 0;
+  }
+};
+
+TEST(SharedMemory, AnObjectOthersOwnOrMayWriteCountsAsAbsent) {
+  struct TCase {
+    const char* Tag;
+    bool Foreign;  // owned by another user (needs root to plant)
+    mode_t Mode;
+  };
+  for (const TCase& c : {TCase{"groupwritable", false, 0620}, TCase{"worldwritable", false, 0666},
+                         TCase{"otheruser", true, 0666}, TCase{"otheruserprivate", true, 0600}}) {
+    SCOPED_TRACE(c.Tag);
+    if (c.Foreign && geteuid() != 0) continue;  // only root can make an object another's
+    const String name = UniqueName(c.Tag);
+    TPlantedObject planted(name, c.Foreign ? 65534 : getuid(), c.Mode);
+    HANDLE h = CreateFileMapping(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 16, name.c_str());
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_SUCCESS);  // not "already exists"
+    void* view = MapViewOfFile(h, FILE_MAP_ALL_ACCESS, 0, 0, 0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(ReadDword(view, 4), 0u);  // the planted value is not read
+    DWORD mine = 7;
+    std::memcpy(static_cast<BYTE*>(view) + 4, &mine, sizeof mine);
+    EXPECT_EQ(planted.Value(), 0xBADBADu);  // nor written
+    EXPECT_EQ(OpenFileMapping(FILE_MAP_READ, FALSE, name.c_str()), nullptr);
+    UnmapViewOfFile(view);
+    CloseHandle(h);
+    struct stat st;
+    EXPECT_EQ(fstat(planted.Fd, &st), 0);
+    EXPECT_EQ(st.st_nlink, 1u);  // and not removed
+  }
 }
 
 TEST(SharedMemory, RefusedRequests) {
