@@ -12,6 +12,7 @@
 #include "platform/gdi/SysMetrics.h"
 #include "platform/user/Input.h"
 #include "platform/user/WindowSurfaces.h"
+#include "platform/display/x11/X11InputMethod.h"
 #include "platform/display/x11/X11State.h"
 
 using namespace sk_x11;
@@ -54,7 +55,7 @@ TX11Display::TX11Display(const char* displayName) : F(std::make_unique<TX11State
   F->ShmAvailable = !(noShm && *noShm == '1') && XShmQueryVersion(F->Dpy, &major, &minor, &pixmaps);
   int eventBase, errorBase;
   F->ShapeAvailable = XShapeQueryExtension(F->Dpy, &eventBase, &errorBase);
-  F->Im = XOpenIM(F->Dpy, nullptr, nullptr, nullptr);
+  OpenInputMethod(*F);
   InternAtoms(*F);
   InstallDisplayBackend(this);
 }
