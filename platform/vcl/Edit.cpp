@@ -76,6 +76,12 @@ void TCustomEdit::Dispatch(TMessage& Message) {
       if (FMultiLine) ScrollTo(FTopLine - static_cast<short>(HIWORD(Message.WParam)) / 120 * 3, FScrollX);
       return;
     case EM_GETMARGINS: Message.Result = MAKELPARAM(1, 1); return;
+    case WM_COPY: CopyToClipboard(); return;
+    case WM_CUT: CutToClipboard(); return;
+    case WM_PASTE: PasteFromClipboard(); return;
+    case WM_CLEAR:
+      if (!FReadOnly) ClearSelection();
+      return;
     case EM_GETSEL: Message.Result = MAKELPARAM(SelStart(), SelStart() + SelLength()); return;
     case EM_SETSEL: {
       int from = static_cast<int>(Message.WParam), to = static_cast<int>(Message.LParam);
