@@ -60,6 +60,7 @@ bool TCustomEdit::HandleClipboardKey(WORD Key, TShiftState Shift) {
   if ((ctrl && Key == 'C') || (ctrl && !shift && Key == VK_INSERT)) CopyToClipboard();
   else if ((ctrl && Key == 'X') || (shift && !ctrl && Key == VK_DELETE)) CutToClipboard();
   else if ((ctrl && Key == 'V') || (shift && !ctrl && Key == VK_INSERT)) PasteFromClipboard();
+  else if (ctrl && Key == 'Z') Undo();
   else return false;
   return true;
 }

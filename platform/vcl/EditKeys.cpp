@@ -105,7 +105,9 @@ void TCustomEdit::WMChar(TMessage& Message) {
 
 void TCustomEdit::InsertTyped(char32_t Ch) {
   if (FMaxLength > 0 && GetTextLen() - SelLength() + 1 > FMaxLength) return;
+  FTypingRun = FTypedAt == FCaret && SelLength() == 0;
   ReplaceRange(SelStart(), SelStart() + SelLength(), std::u32string(1, Ch));
+  FTypedAt = FCaret;
 }
 
 int TCustomEdit::PosAtPoint(int X, int Y) {

@@ -1,5 +1,5 @@
 // Edit boxes: TCustomEdit/TEdit (one line of text with a caret, selection, scrolling, typing,
-// the editing keys and the clipboard) and TCustomMemo/TMemo (several lines, word wrap, the
+// the editing keys, the clipboard and undo) and TCustomMemo/TMemo (several lines, word wrap, the
 // window's own scroll bars, Lines kept in step with the text).
 #pragma once
 
@@ -19,8 +19,9 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // Edit messages that other code asks an edit box: the margins (left in the low word, right in
 // the high word) and the selection (start in the low word, end in the high word, code points).
 constexpr UINT EM_GETSEL = 0x00B0, EM_SETSEL = 0x00B1, EM_GETMARGINS = 0x00D4;
-// The clipboard, as messages.
-constexpr UINT WM_CUT = 0x0300, WM_COPY = 0x0301, WM_PASTE = 0x0302, WM_CLEAR = 0x0303;
+// The clipboard and undo, as messages.
+constexpr UINT WM_CUT = 0x0300, WM_COPY = 0x0301, WM_PASTE = 0x0302, WM_CLEAR = 0x0303,
+               WM_UNDO = 0x0304, EM_CANUNDO = 0x00C6, EM_UNDO = 0x00C7, EM_EMPTYUNDOBUFFER = 0x00CD;
 
 class TCustomEdit : public TWinControl {
   SK_CLASS(TCustomEdit, TWinControl)
@@ -65,6 +66,11 @@ class TCustomEdit : public TWinControl {
   void CopyToClipboard();
   void CutToClipboard();
   void PasteFromClipboard();
+  // One change back (typing in a row is one change); undoing again restores it. Setting the
+  // text from outside forgets it.
+  bool CanUndo() const { return FCanUndo; }
+  void Undo();
+  void ClearUndo() { FCanUndo = false; }
   int GetTextLen() const { return static_cast<int>(FChars.size()); }
   // The caret's place in code points (where a Shift+arrow extension moves).
   int CaretPos() const { return FCaret; }
@@ -125,6 +131,7 @@ class TCustomEdit : public TWinControl {
   bool HandleClipboardKey(WORD Key, TShiftState Shift);
   // Selected text becomes the primary selection (for a middle click elsewhere).
   void OfferSelection();
+  void SaveUndo();
   int PosAtPoint(int X, int Y);
   int LineStartX(int Line);
   void ScrollCaretIntoView();
@@ -151,6 +158,12 @@ class TCustomEdit : public TWinControl {
   bool FSettingText = false;  // the edit itself changes the text: keep the caret
   bool FSelecting = false;    // the left button drags a selection
   bool FMouseFocusing = false;  // the focus comes with a click: no AutoSelect
+  // The text and selection before the last change, for Undo.
+  std::u32string FUndoChars;
+  int FUndoAnchor = 0, FUndoCaret = 0;
+  bool FCanUndo = false;
+  bool FTypingRun = false;  // the change continues a typed run: no new undo step
+  int FTypedAt = -1;        // where the caret stood after the last typed character
   TBorderStyle FBorderStyle = bsSingle;
   TEditCharCase FCharCase = ecNormal;
   TNotifyEvent FOnChange;

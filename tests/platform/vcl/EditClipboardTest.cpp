@@ -1,6 +1,6 @@
 // Edits, memos, combo edits and list boxes with the clipboard on the headless screen: the
 // platform's clipboard calls, each copy/cut/paste shortcut, the primary selection with the
-// middle button, and typed text of any script reaching an edit.
+// middle button, typed text of any script reaching an edit, and undo.
 #include "StdEditsFixture.h"
 #include "platform/user/Clipboard.h"
 #include "platform/vcl/Clipbrd.h"
@@ -223,6 +223,40 @@ TEST_F(EditClipboard, ComposedAndOtherScriptCharactersReachAnEdit) {
   EXPECT_EQ(e->GetTextLen(), 7);
   Key(VK_BACK);
   EXPECT_EQ(e->Text(), "äß€@пр");
+}
+
+TEST_F(EditClipboard, UndoTakesBackTheLastChangeAndUndoingAgainRedoesIt) {
+  MakeForm(kForm);
+  for (TCustomEdit* e : {static_cast<TCustomEdit*>(Find<TEdit>("Edit2")), static_cast<TCustomEdit*>(Find<TMemo>("Memo1"))}) {
+    SCOPED_TRACE(e->Name());
+    e->SetText("start");
+    EXPECT_FALSE(e->CanUndo());  // text set from outside is no change to undo
+    e->SetFocus();
+    e->SetSelStart(5);
+    Type(" abc");  // one run of typing: one change
+    EXPECT_TRUE(e->CanUndo());
+    Key('Z', {C});
+    EXPECT_EQ(e->Text(), "start");
+    EXPECT_EQ(e->SelStart(), 5);
+    Key('Z', {C});
+    EXPECT_EQ(e->Text(), "start abc");
+    Key(VK_LEFT);
+    Key(VK_BACK);  // a new change
+    EXPECT_EQ(e->Text(), "start ac");
+    EXPECT_EQ(e->Perform(EM_UNDO, 0, 0), 1);
+    EXPECT_EQ(e->Text(), "start abc");
+    e->SelectAll();
+    Clipboard()->SetAsText("pasted");
+    Key('V', {C});
+    e->Undo();
+    EXPECT_EQ(e->Text(), "start abc");
+    EXPECT_EQ(e->SelText(), "start abc");  // the selection comes back with the text
+    EXPECT_EQ(e->Perform(EM_CANUNDO, 0, 0), 1);
+    e->Perform(EM_EMPTYUNDOBUFFER, 0, 0);
+    EXPECT_FALSE(e->CanUndo());
+    e->Undo();
+    EXPECT_EQ(e->Text(), "start abc");
+  }
 }
 
 }  // namespace
