@@ -13,6 +13,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/WindowSurfaces.h"
 #include "platform/display/x11/X11InputMethod.h"
+#include "platform/display/x11/X11Selection.h"
 #include "platform/display/x11/X11State.h"
 
 using namespace sk_x11;
@@ -57,12 +58,14 @@ TX11Display::TX11Display(const char* displayName) : F(std::make_unique<TX11State
   F->ShapeAvailable = XShapeQueryExtension(F->Dpy, &eventBase, &errorBase);
   OpenInputMethod(*F);
   InternAtoms(*F);
+  F->Selections = std::make_unique<TX11Selections>(*F);
   InstallDisplayBackend(this);
 }
 
 TX11Display::~TX11Display() {
   if (DisplayBackend() == this) InstallDisplayBackend(nullptr);
   Shutdown();
+  F->Selections.reset();
   if (F->Im) XCloseIM(F->Im);
   XCloseDisplay(F->Dpy);
   RemoveErrorHandler();

@@ -6,6 +6,7 @@
 
 #include "platform/display/x11/X11InputMethod.h"
 #include "platform/display/x11/X11Keys.h"
+#include "platform/display/x11/X11Selection.h"
 #include "platform/display/x11/X11State.h"
 #include "platform/user/Activation.h"
 #include "platform/user/Input.h"
@@ -114,6 +115,7 @@ void HandleEvent(TX11State& s, XEvent& e) {
     XRefreshKeyboardMapping(&e.xmapping);
     return;
   }
+  if (s.Selections && s.Selections->HandleEvent(e)) return;
   HWND hwnd = s.HandleOf(e.xany.window);
   TXWindow* xw = s.Find(hwnd);
   if (!xw) return;  // a window already gone
