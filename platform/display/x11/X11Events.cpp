@@ -34,8 +34,16 @@ void OnButton(const XButtonEvent& e) {
 }
 
 void OnKeyPress(TXWindow* xw, XKeyEvent& e) {
-  if (UINT vk = VirtualKeyOfKey(e.display, e.keycode, e.state)) InjectKeyInput(WM_KEYDOWN, vk);
-  for (char32_t ch : TypedText(xw ? xw->Ic : nullptr, e))
+  UINT vk = VirtualKeyOfKey(e.display, e.keycode, e.state);
+  if (vk) InjectKeyInput(WM_KEYDOWN, vk);
+  std::u32string text = TypedText(xw ? xw->Ic : nullptr, e);
+  if (e.state & ControlMask) {
+    // Ctrl with a letter is its control character in every layout (Ctrl+C is 3 also where the
+    // key types a Cyrillic letter); Ctrl types no text.
+    if (vk >= 'A' && vk <= 'Z') text = std::u32string(1, char32_t(vk - 'A' + 1));
+    std::erase_if(text, [](char32_t ch) { return ch >= 0x20; });
+  }
+  for (char32_t ch : text)
     if (ch != 0x7F) InjectKeyInput(WM_CHAR, ch);  // Delete gives no character
 }
 

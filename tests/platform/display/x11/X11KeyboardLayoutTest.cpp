@@ -152,6 +152,10 @@ TEST_F(X11KeyboardLayoutTest, RussianLayoutTypesCyrillicAndKeepsLatinShortcutKey
   ASSERT_FALSE(Received().empty());
   EXPECT_EQ(Received().front().message, WM_KEYDOWN);
   EXPECT_EQ(Received().front().wParam, WPARAM('C'));
+  EXPECT_EQ(Typed(), U"\x03");  // its control character, not the letter
+  Received().clear();
+  Type(XK_1, ControlMask);
+  EXPECT_EQ(Typed(), U"");
 }
 
 TEST_F(X11KeyboardLayoutTest, TwoGroupLayoutGivesTheLatinVirtualKeyInTheCyrillicGroup) {
