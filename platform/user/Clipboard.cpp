@@ -26,6 +26,16 @@ TClipboardState& State() {
 
 bool IsText(UINT format) { return format == CF_TEXT || format == CF_UNICODETEXT; }
 
+// The selection's text: another program's where one holds it, else this process's.
+std::optional<String> Current(TSelectionKind kind) {
+  TClipboardState& s = State();
+  String foreign;
+  if (s.Backend && s.Backend->Request(kind, foreign)) return foreign;
+  return s.Selections[kind].Text;
+}
+
+}  // namespace
+
 String Latin1ToUtf8(const String& bytes) {
   String out;
   for (char c : bytes) AppendUtf8(out, static_cast<unsigned char>(c));
@@ -37,16 +47,6 @@ String Utf8ToLatin1(const String& text) {
   for (char32_t c : Utf8ToCodePoints(text)) out += c <= 0xFF ? char(c) : '?';
   return out;
 }
-
-// The selection's text: another program's where one holds it, else this process's.
-std::optional<String> Current(TSelectionKind kind) {
-  TClipboardState& s = State();
-  String foreign;
-  if (s.Backend && s.Backend->Request(kind, foreign)) return foreign;
-  return s.Selections[kind].Text;
-}
-
-}  // namespace
 
 BOOL OpenClipboard(HWND owner) {
   TClipboardState& s = State();

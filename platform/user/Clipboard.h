@@ -24,6 +24,10 @@ std::optional<String> GetClipboardData(UINT format);
 BOOL IsClipboardFormatAvailable(UINT format);
 HWND GetClipboardOwner();
 
+// The text forms between which CF_TEXT and other programs' Latin-1 text are converted.
+String Latin1ToUtf8(const String& bytes);
+String Utf8ToLatin1(const String& text);  // '?' for code points above U+00FF
+
 // The primary selection: what the user selected last, in this program or another.
 void SetPrimarySelection(const String& text);
 String PrimarySelection();

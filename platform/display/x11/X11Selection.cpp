@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/base/Utf8.h"
 #include "platform/kernel/Clock.h"
 
 namespace {
@@ -16,18 +15,6 @@ namespace {
 constexpr std::size_t kPiece = 64 * 1024;
 // How long another client may take to answer one step of a request.
 constexpr std::int64_t kDeadlineNs = 2'000'000'000;
-
-String Latin1ToUtf8(const String& bytes) {
-  String out;
-  for (char c : bytes) AppendUtf8(out, static_cast<unsigned char>(c));
-  return out;
-}
-
-String Utf8ToLatin1(const String& text) {
-  String out;
-  for (char32_t c : Utf8ToCodePoints(text)) out += c <= 0xFF ? char(c) : '?';
-  return out;
-}
 
 }  // namespace
 
@@ -191,49 +178,45 @@ bool TX11Selections::WaitFor(XEvent& out, TMatch match) {
   return found;
 }
 
-Atom TX11Selections::Convert(Atom selection, Atom target, String& data) {
-  Display* dpy = FState.Dpy;
-  XDeleteProperty(dpy, FWindow, FProperty);
-  XConvertSelection(dpy, selection, target, FProperty, FWindow, CurrentTime);
-  XEvent e;
-  auto answered = [&](const XEvent& ev) { return ev.type == SelectionNotify && ev.xselection.selection == selection; };
-  if (!WaitFor(e, answered) || e.xselection.property == None) return None;
+Atom TX11Selections::TakeProperty(String& data) {
   Atom type;
   int format;
   unsigned long count, after;
   unsigned char* bytes = nullptr;
-  if (XGetWindowProperty(dpy, FWindow, FProperty, 0, LONG_MAX / 4, True, AnyPropertyType, &type, &format,
+  if (XGetWindowProperty(FState.Dpy, FWindow, FProperty, 0, LONG_MAX / 4, True, AnyPropertyType, &type, &format,
                          &count, &after, &bytes) != Success)
     return None;
-  bool incremental = type == FIncr;
-  if (!incremental && bytes && format == 8) data.assign(reinterpret_cast<char*>(bytes), count);
+  if (bytes && format == 8) data.append(reinterpret_cast<char*>(bytes), count);
   if (bytes) XFree(bytes);
-  if (incremental) return ReadIncrementally(data);
-  return format == 8 ? type : None;
+  return type == FIncr || format == 8 ? type : None;
+}
+
+Atom TX11Selections::Convert(Atom selection, Atom target, String& data) {
+  XDeleteProperty(FState.Dpy, FWindow, FProperty);
+  XConvertSelection(FState.Dpy, selection, target, FProperty, FWindow, CurrentTime);
+  XEvent e;
+  auto answered = [&](const XEvent& ev) { return ev.type == SelectionNotify && ev.xselection.selection == selection; };
+  if (!WaitFor(e, answered) || e.xselection.property == None) return None;
+  data.clear();
+  Atom type = TakeProperty(data);
+  return type == FIncr ? ReadIncrementally(data) : type;
 }
 
 Atom TX11Selections::ReadIncrementally(String& data) {
-  Display* dpy = FState.Dpy;
+  // Each piece comes as a new value of the property once we deleted the last; an empty one ends.
   data.clear();
   Atom pieceType = None;
+  auto newPiece = [&](const XEvent& ev) {
+    return ev.type == PropertyNotify && ev.xproperty.atom == FProperty && ev.xproperty.state == PropertyNewValue;
+  };
   for (;;) {
     XEvent e;
-    if (!WaitFor(e, [&](const XEvent& ev) {
-          return ev.type == PropertyNotify && ev.xproperty.atom == FProperty && ev.xproperty.state == PropertyNewValue;
-        }))
-      return None;
-    Atom type;
-    int format;
-    unsigned long count, after;
-    unsigned char* bytes = nullptr;
-    if (XGetWindowProperty(dpy, FWindow, FProperty, 0, LONG_MAX / 4, True, AnyPropertyType, &type, &format,
-                           &count, &after, &bytes) != Success)
-      return None;
-    bool done = count == 0;
-    if (!done) pieceType = type;
-    if (bytes && format == 8) data.append(reinterpret_cast<char*>(bytes), count);
-    if (bytes) XFree(bytes);
-    if (done) return pieceType == None ? type : pieceType;
+    if (!WaitFor(e, newPiece)) return None;
+    std::size_t before = data.size();
+    Atom type = TakeProperty(data);
+    if (type == None) return None;
+    if (data.size() == before) return pieceType == None ? type : pieceType;
+    pieceType = type;
   }
 }
 

@@ -42,6 +42,8 @@ class TX11Selections final : public TSelectionBackend {
   // repainting meanwhile; false at the deadline.
   template <class TMatch>
   bool WaitFor(XEvent& out, TMatch match);
+  // Appends our property's bytes to data and deletes it; returns its type (None: unreadable).
+  Atom TakeProperty(String& data);
   // The owner's text in that target; returns its type, None when there is no answer in time.
   Atom Convert(Atom selection, Atom target, String& data);
   Atom ReadIncrementally(String& data);

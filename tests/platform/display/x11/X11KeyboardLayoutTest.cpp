@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "XvfbServer.h"
+#include "PrivateServerTest.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/display/x11/X11Keys.h"
 #include "platform/user/Input.h"
@@ -30,20 +30,11 @@ LRESULT KeyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
-class X11KeyboardLayoutTest : public ::testing::Test {
+class X11KeyboardLayoutTest : public PrivateServerTest {
  protected:
-  static void SetUpTestSuite() { Server().Start(); }
-  static void TearDownTestSuite() { Server().Stop(); }
-  static TXvfbServer& Server() {
-    static TXvfbServer server;
-    return server;
-  }
-
   void SetUp() override {
-    if (Server().Name().empty()) {
-      if (!Server().Installed()) GTEST_SKIP() << Server().Why();
-      FAIL() << Server().Why();
-    }
+    PrivateServerTest::SetUp();
+    if (IsSkipped() || HasFailure()) return;
     if (TXvfbServer::FindProgram("setxkbmap").empty()) GTEST_SKIP() << "setxkbmap is not installed";
     static bool registered = [] {
       WNDCLASSEX wc;

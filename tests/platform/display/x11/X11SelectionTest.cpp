@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "XvfbServer.h"
+#include "PrivateServerTest.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/user/Clipboard.h"
 #include "platform/user/Input.h"
@@ -30,26 +30,17 @@ namespace {
 
 const std::string kText = "äöüß€@ привет 😀";
 
-class X11SelectionTest : public ::testing::Test {
+class X11SelectionTest : public PrivateServerTest {
  protected:
-  static void SetUpTestSuite() { Server().Start(); }
-  static void TearDownTestSuite() { Server().Stop(); }
-  static TXvfbServer& Server() {
-    static TXvfbServer server;
-    return server;
-  }
-
   void SetUp() override {
-    if (Server().Name().empty()) {
-      if (!Server().Installed()) GTEST_SKIP() << Server().Why();
-      FAIL() << Server().Why();
-    }
+    PrivateServerTest::SetUp();
+    if (IsSkipped() || HasFailure()) return;
     if (TXvfbServer::FindProgram("xclip").empty()) GTEST_SKIP() << "xclip is not installed";
     Backend = std::make_unique<TX11Display>();
     FOut = testing::TempDir() + "x11-selection-out";
   }
   void TearDown() override {
-    SetClipboard("");  // a tool still serving the old text stops
+    if (Backend) SetClipboard("");  // a tool still serving the old text stops
     Backend.reset();
   }
 
