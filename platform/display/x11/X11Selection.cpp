@@ -77,6 +77,8 @@ bool TX11Selections::HandleEvent(const XEvent& e) {
       return true;
     }
     case PropertyNotify: return SendNextPiece(e.xproperty) || e.xproperty.window == FWindow;
+    case DestroyNotify:
+      return std::erase_if(FOutgoing, [&](const TOutgoing& o) { return o.Requestor == e.xdestroywindow.window; }) > 0;
     default: return false;
   }
 }
@@ -103,8 +105,10 @@ bool TX11Selections::Store(const XSelectionRequestEvent& req, Atom property, TSe
                     reinterpret_cast<const unsigned char*>(data.data()), int(data.size()));
     return true;
   }
-  // The requestor deletes the property after each piece; the next one follows then.
-  XSelectInput(dpy, req.requestor, PropertyChangeMask);
+  // The requestor deletes the property after each piece; the next one follows then. A
+  // requestor that goes away midway ends its transfer.
+  XSelectInput(dpy, req.requestor, PropertyChangeMask | StructureNotifyMask);
+  std::erase_if(FOutgoing, [&](const TOutgoing& o) { return o.Requestor == req.requestor && o.Property == property; });
   long size = long(data.size());
   XChangeProperty(dpy, req.requestor, property, FIncr, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&size), 1);
   FOutgoing.push_back({req.requestor, property, type, std::move(data)});
