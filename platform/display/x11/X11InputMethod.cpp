@@ -36,6 +36,14 @@ bool SupportsPlainStyle(XIM im) {
   return found;
 }
 
+// An input method server that ends (restarted by the desktop) takes its method and contexts
+// with it: the keys then go through the plain translation.
+void InputMethodEnded(XIM, XPointer clientData, XPointer) {
+  auto& s = *reinterpret_cast<TX11State*>(clientData);
+  s.Im = nullptr;
+  for (auto& [hwnd, xw] : s.Windows) xw.Ic = nullptr;
+}
+
 }  // namespace
 
 void OpenInputMethod(TX11State& s) {
@@ -45,7 +53,11 @@ void OpenInputMethod(TX11State& s) {
   for (const char* modifiers : {"", "@im=none"}) {
     if (!XSetLocaleModifiers(modifiers)) continue;
     s.Im = XOpenIM(s.Dpy, nullptr, nullptr, nullptr);
-    if (s.Im && SupportsPlainStyle(s.Im)) return;
+    if (s.Im && SupportsPlainStyle(s.Im)) {
+      XIMCallback ended{reinterpret_cast<XPointer>(&s), &InputMethodEnded};
+      XSetIMValues(s.Im, XNDestroyCallback, &ended, nullptr);
+      return;
+    }
     if (s.Im) XCloseIM(s.Im);
     s.Im = nullptr;
   }
