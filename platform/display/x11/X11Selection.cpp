@@ -35,8 +35,21 @@ TX11Selections::TX11Selections(TX11State& state) : FState(state) {
 }
 
 TX11Selections::~TX11Selections() {
+  HandToManager();
   SetSelectionBackend(nullptr);
   XDestroyWindow(FState.Dpy, FWindow);
+}
+
+void TX11Selections::HandToManager() {
+  Display* dpy = FState.Dpy;
+  Atom manager = XInternAtom(dpy, "CLIPBOARD_MANAGER", False);
+  if (!FOwned[skClipboard] || XGetSelectionOwner(dpy, FClipboard) != FWindow ||
+      XGetSelectionOwner(dpy, manager) == None)
+    return;
+  // The manager asks us for the text (answered while waiting) and then says it has it.
+  XConvertSelection(dpy, manager, XInternAtom(dpy, "SAVE_TARGETS", False), None, FWindow, FOwnedSince[skClipboard]);
+  XEvent e;
+  WaitFor(e, [&](const XEvent& ev) { return ev.type == SelectionNotify && ev.xselection.selection == manager; });
 }
 
 Time TX11Selections::ServerTime() {

@@ -13,7 +13,8 @@
 class TX11Selections final : public TSelectionBackend {
  public:
   // Makes the window that holds and receives selections and installs itself as the sharing of
-  // the platform's clipboard; the destructor removes it.
+  // the platform's clipboard; the destructor hands the clipboard's text to a clipboard manager
+  // where one runs (so that it outlives the program) and removes it.
   explicit TX11Selections(TX11State& state);
   ~TX11Selections() override;
   TX11Selections(const TX11Selections&) = delete;
@@ -34,6 +35,7 @@ class TX11Selections final : public TSelectionBackend {
   };
   Atom SelectionAtom(TSelectionKind kind) const { return kind == skClipboard ? FClipboard : XA_PRIMARY; }
   Time ServerTime();
+  void HandToManager();
   void Answer(const XSelectionRequestEvent& req);
   // Puts the answer into the requestor's property; false for a target we do not offer.
   bool Store(const XSelectionRequestEvent& req, Atom property, TSelectionKind kind);

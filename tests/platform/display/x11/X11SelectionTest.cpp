@@ -160,4 +160,67 @@ TEST_F(X11SelectionTest, AnOwnerThatNeverAnswersGivesNothingAndLosesNoInput) {
   DestroyWindow(h);
 }
 
+// A clipboard manager in a child process: owns CLIPBOARD_MANAGER, and on SAVE_TARGETS takes the
+// clipboard's text and writes it to the pipe. Returns its pid once it owns the manager's
+// selection.
+pid_t StartClipboardManager(const std::string& display, int out) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  pid_t pid = fork();
+  if (pid != 0) {
+    close(ready[1]);
+    char c;
+    bool up = read(ready[0], &c, 1) == 1;
+    close(ready[0]);
+    return up ? pid : -1;
+  }
+  alarm(10);  // a program that never hands over ends the manager, and the test fails
+  Display* dpy = XOpenDisplay(display.c_str());
+  if (!dpy) _exit(1);
+  Window w = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+  Atom manager = XInternAtom(dpy, "CLIPBOARD_MANAGER", False), utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+  Atom saved = XInternAtom(dpy, "SAVED", False);
+  XSetSelectionOwner(dpy, manager, w, CurrentTime);
+  XSync(dpy, False);
+  if (write(ready[1], "1", 1) != 1) _exit(1);
+  for (;;) {
+    XEvent e;
+    XNextEvent(dpy, &e);
+    if (e.type != SelectionRequest || e.xselectionrequest.target != XInternAtom(dpy, "SAVE_TARGETS", False)) continue;
+    XSelectionRequestEvent req = e.xselectionrequest;
+    XConvertSelection(dpy, XInternAtom(dpy, "CLIPBOARD", False), utf8, saved, w, CurrentTime);
+    do XNextEvent(dpy, &e);
+    while (e.type != SelectionNotify);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* bytes = nullptr;
+    XGetWindowProperty(dpy, w, saved, 0, 1 << 20, True, AnyPropertyType, &type, &format, &count, &after, &bytes);
+    if (bytes && write(out, bytes, count) != ssize_t(count)) _exit(1);
+    XEvent done{};
+    done.xselection = {SelectionNotify, 0, True, dpy, req.requestor, req.selection, req.target, req.property, req.time};
+    XSendEvent(dpy, req.requestor, False, NoEventMask, &done);
+    XSync(dpy, False);
+    _exit(0);
+  }
+}
+
+TEST_F(X11SelectionTest, ClosingHandsTheClipboardToAClipboardManager) {
+  SetClipboard(kText);
+  int saved[2];
+  ASSERT_EQ(pipe(saved), 0);
+  pid_t manager = StartClipboardManager(Server().Name(), saved[1]);
+  close(saved[1]);
+  ASSERT_GT(manager, 0);
+  Backend.reset();  // the program ends
+  std::string got;
+  char buffer[256];
+  for (ssize_t n; (n = read(saved[0], buffer, sizeof buffer)) > 0;) got.append(buffer, std::size_t(n));
+  close(saved[0]);
+  int status = 0;
+  waitpid(manager, &status, 0);
+  EXPECT_EQ(got, kText);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 }  // namespace
