@@ -11,6 +11,7 @@ packages=(
   libjpeg62-turbo-dev libpng-dev libpixman-1-dev
   libx11-dev libxext-dev xvfb x11-apps xdotool python3
   openbox  # a small window manager: the X11 tests check stacking and focus under it
+  x11-xkb-utils xclip  # the X11 text tests switch keyboard layouts and read the clipboard
 )
 for arg in "$@"; do
   case "$arg" in

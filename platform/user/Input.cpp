@@ -61,8 +61,10 @@ namespace sk_user {
 // Updates the key state for a key message; returns the message, a system key one when Alt
 // is held.
 UINT TrackKeyState(UINT msg, WPARAM key) {
-  if (msg != WM_KEYDOWN && msg != WM_KEYUP) return msg;
   TInputState& s = Input();
+  // A backend's character typed with Alt held is a system character (Alt+letter shortcuts).
+  if (msg == WM_CHAR) return s.Down[VK_MENU] ? WM_SYSCHAR : msg;
+  if (msg != WM_KEYDOWN && msg != WM_KEYUP) return msg;
   if (key < 256) {
     // A press that is no repeat flips the key's toggle state.
     if (msg == WM_KEYDOWN && !s.Down[key]) s.Toggled[key] = !s.Toggled[key];

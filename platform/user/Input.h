@@ -51,7 +51,8 @@ BOOL SetDoubleClickTime(UINT ms);
 // (itself or through a parent) is dropped, and so are keys while nothing has the focus. The
 // receiving window is chosen when the queue reaches the event. A backend that knows the text
 // of a key press injects its WM_CHAR right after the WM_KEYDOWN; TranslateMessage then adds
-// none of its own.
+// none of its own. A WM_CHAR's wParam is the character's code point (UTF-32, any plane); one
+// injected while Alt is down arrives as WM_SYSCHAR.
 void InjectMouseInput(UINT msg, POINT screen, int wheelDelta = 0);
 void InjectKeyInput(UINT msg, WPARAM key);
 // The keys (virtual-key codes) that are down as the backend found them when the keyboard came

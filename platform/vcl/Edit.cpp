@@ -76,6 +76,19 @@ void TCustomEdit::Dispatch(TMessage& Message) {
       if (FMultiLine) ScrollTo(FTopLine - static_cast<short>(HIWORD(Message.WParam)) / 120 * 3, FScrollX);
       return;
     case EM_GETMARGINS: Message.Result = MAKELPARAM(1, 1); return;
+    case WM_COPY: CopyToClipboard(); return;
+    case WM_CUT: CutToClipboard(); return;
+    case WM_PASTE: PasteFromClipboard(); return;
+    case WM_CLEAR:
+      if (!FReadOnly) ClearSelection();
+      return;
+    case WM_UNDO:
+    case EM_UNDO:
+      Message.Result = FCanUndo;
+      Undo();
+      return;
+    case EM_CANUNDO: Message.Result = FCanUndo; return;
+    case EM_EMPTYUNDOBUFFER: ClearUndo(); return;
     case EM_GETSEL: Message.Result = MAKELPARAM(SelStart(), SelStart() + SelLength()); return;
     case EM_SETSEL: {
       int from = static_cast<int>(Message.WParam), to = static_cast<int>(Message.LParam);
@@ -115,6 +128,8 @@ void TCustomEdit::CMTextChanged(TMessage& Message) {
     FAnchor = FCaret = 0;
     FTopLine = FScrollX = 0;
     FGoalX = -1;
+    FCanUndo = false;
+    FTypedAt = -1;
   }
   inherited::CMTextChanged(Message);
   Relayout();
@@ -129,6 +144,9 @@ void TCustomEdit::Change() {
 void TCustomEdit::ReplaceRange(int From, int To, const std::u32string& Chars) {
   From = std::clamp(From, 0, GetTextLen());
   To = std::clamp(To, From, GetTextLen());
+  if (!FTypingRun) SaveUndo();
+  FTypingRun = false;
+  FTypedAt = -1;
   FChars.replace(From, To - From, Chars);
   FAnchor = FCaret = From + static_cast<int>(Chars.size());
   FGoalX = -1;

@@ -1,8 +1,9 @@
 // TCustomEdit's input: caret movement and deletion keys, typed characters (code points,
-// MaxLength, CharCase, ReadOnly), and selecting with the mouse (click, Shift+click, drag,
-// double click on a word).
+// MaxLength, CharCase, ReadOnly), selecting with the mouse (click, Shift+click, drag, double
+// click on a word) and pasting the primary selection with the middle button.
 #include <algorithm>
 
+#include "platform/user/Clipboard.h"
 #include "platform/vcl/StdEdits.h"
 
 void TCustomEdit::MoveCaret(int Pos, bool Extend) {
@@ -16,7 +17,7 @@ void TCustomEdit::MoveCaret(int Pos, bool Extend) {
 void TCustomEdit::KeyDown(WORD& Key, TShiftState Shift) {
   inherited::KeyDown(Key, Shift);
   if (Key == 0) return;
-  if (HandleEditKey(Key, Shift)) {
+  if (HandleClipboardKey(Key, Shift) || HandleEditKey(Key, Shift)) {
     Key = 0;
   } else if (Key == VK_TAB && FMultiLine && FWantReturns && !FWantTabs) {
     // The memo claims every key for Return; Tab still moves on.
@@ -78,6 +79,7 @@ bool TCustomEdit::HandleEditKey(WORD Key, TShiftState Shift) {
     default: return false;
   }
   if (!keepGoal) FGoalX = -1;
+  if (shift || Key == 'A') OfferSelection();
   return true;
 }
 
@@ -103,7 +105,9 @@ void TCustomEdit::WMChar(TMessage& Message) {
 
 void TCustomEdit::InsertTyped(char32_t Ch) {
   if (FMaxLength > 0 && GetTextLen() - SelLength() + 1 > FMaxLength) return;
+  FTypingRun = FTypedAt == FCaret && SelLength() == 0;
   ReplaceRange(SelStart(), SelStart() + SelLength(), std::u32string(1, Ch));
+  FTypedAt = FCaret;
 }
 
 int TCustomEdit::PosAtPoint(int X, int Y) {
@@ -140,11 +144,17 @@ void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
       WordAt(FChars, pos, from, to);
       FAnchor = from;
       MoveCaret(to, true);
+      OfferSelection();
     } else {
       MoveCaret(pos, Shift.Contains(ssShift));
       FSelecting = true;
     }
     FGoalX = -1;
+  } else if (Button == mbMiddle && !FReadOnly) {
+    // The primary selection goes in where the click is.
+    if (!Focused() && CanFocus()) SetFocus();
+    MoveCaret(PosAtPoint(X, Y), false);
+    InsertText(PrimarySelection());
   }
   inherited::MouseDown(Button, Shift, X, Y);
 }
@@ -155,6 +165,9 @@ void TCustomEdit::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TCustomEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft) FSelecting = false;
+  if (Button == mbLeft && FSelecting) {
+    FSelecting = false;
+    OfferSelection();
+  }
   inherited::MouseUp(Button, Shift, X, Y);
 }

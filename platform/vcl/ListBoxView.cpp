@@ -1,11 +1,12 @@
 // TCustomListBox on the screen and under the user's hands: painting the items (standard and
 // owner-drawn) with the selection and the focus rectangle, the scroll bar's messages, the
-// wheel, selection with the mouse and with the keys.
+// wheel, selection with the mouse and with the keys, and copying the selected items.
 #include <algorithm>
 
 #include "platform/base/StrUtils.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/ScrollBars.h"
+#include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/StdLists.h"
 
 void TCustomListBox::Dispatch(TMessage& Message) {
@@ -112,6 +113,12 @@ void TCustomListBox::KeyDown(WORD& Key, TShiftState Shift) {
     case VK_END: target = Count() - 1; break;
     case VK_PRIOR: target = cur - page; break;
     case VK_NEXT: target = cur + page; break;
+    case 'C':
+    case VK_INSERT:
+      if (!Shift.Contains(ssCtrl)) return;
+      CopySelectedItems();
+      Key = 0;
+      return;
     case VK_SPACE:
       if (!FMultiSelect || FItemIndex < 0) return;
       FEntries[FItemIndex].Selected = !FEntries[FItemIndex].Selected;
@@ -123,6 +130,13 @@ void TCustomListBox::KeyDown(WORD& Key, TShiftState Shift) {
   }
   SelectByUser(std::clamp(target, 0, Count() - 1));
   Key = 0;
+}
+
+void TCustomListBox::CopySelectedItems() {
+  String text;
+  for (int i = 0; i < Count(); ++i)
+    if (FMultiSelect ? FEntries[i].Selected : i == FItemIndex) text += (text.empty() ? "" : "\n") + FEntries[i].Text;
+  if (!text.empty()) Clipboard()->SetAsText(text);
 }
 
 int TCustomListBox::FindPrefix(char Key) const {

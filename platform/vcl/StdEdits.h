@@ -1,5 +1,5 @@
-// Edit boxes: TCustomEdit/TEdit (one line of text with a caret, selection, scrolling, typing
-// and the clipboard-free editing keys) and TCustomMemo/TMemo (several lines, word wrap, the
+// Edit boxes: TCustomEdit/TEdit (one line of text with a caret, selection, scrolling, typing,
+// the editing keys, the clipboard and undo) and TCustomMemo/TMemo (several lines, word wrap, the
 // window's own scroll bars, Lines kept in step with the text).
 #pragma once
 
@@ -19,6 +19,9 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // Edit messages that other code asks an edit box: the margins (left in the low word, right in
 // the high word) and the selection (start in the low word, end in the high word, code points).
 constexpr UINT EM_GETSEL = 0x00B0, EM_SETSEL = 0x00B1, EM_GETMARGINS = 0x00D4;
+// The clipboard and undo, as messages.
+constexpr UINT WM_CUT = 0x0300, WM_COPY = 0x0301, WM_PASTE = 0x0302, WM_CLEAR = 0x0303,
+               WM_UNDO = 0x0304, EM_CANUNDO = 0x00C6, EM_UNDO = 0x00C7, EM_EMPTYUNDOBUFFER = 0x00CD;
 
 class TCustomEdit : public TWinControl {
   SK_CLASS(TCustomEdit, TWinControl)
@@ -58,6 +61,16 @@ class TCustomEdit : public TWinControl {
   void SelectAll();
   void ClearSelection() { SetSelText(""); }
   void Clear() { SetText(""); }
+  // The selection to and from the clipboard; a password edit gives none away, a read-only one
+  // takes none. A single-line edit pastes the first line, both keep to MaxLength.
+  void CopyToClipboard();
+  void CutToClipboard();
+  void PasteFromClipboard();
+  // One change back (typing in a row is one change); undoing again restores it. Setting the
+  // text from outside forgets it.
+  bool CanUndo() const { return FCanUndo; }
+  void Undo();
+  void ClearUndo() { FCanUndo = false; }
   int GetTextLen() const { return static_cast<int>(FChars.size()); }
   // The caret's place in code points (where a Shift+arrow extension moves).
   int CaretPos() const { return FCaret; }
@@ -113,6 +126,12 @@ class TCustomEdit : public TWinControl {
   void MoveCaret(int Pos, bool Extend);
   bool HandleEditKey(WORD Key, TShiftState Shift);
   void InsertTyped(char32_t Ch);
+  // Inserts a text in place of the selection as pasting does (lines and MaxLength kept).
+  void InsertText(const String& Text);
+  bool HandleClipboardKey(WORD Key, TShiftState Shift);
+  // Selected text becomes the primary selection (for a middle click elsewhere).
+  void OfferSelection();
+  void SaveUndo();
   int PosAtPoint(int X, int Y);
   int LineStartX(int Line);
   void ScrollCaretIntoView();
@@ -139,6 +158,12 @@ class TCustomEdit : public TWinControl {
   bool FSettingText = false;  // the edit itself changes the text: keep the caret
   bool FSelecting = false;    // the left button drags a selection
   bool FMouseFocusing = false;  // the focus comes with a click: no AutoSelect
+  // The text and selection before the last change, for Undo.
+  std::u32string FUndoChars;
+  int FUndoAnchor = 0, FUndoCaret = 0;
+  bool FCanUndo = false;
+  bool FTypingRun = false;  // the change continues a typed run: no new undo step
+  int FTypedAt = -1;        // where the caret stood after the last typed character
   TBorderStyle FBorderStyle = bsSingle;
   TEditCharCase FCharCase = ecNormal;
   TNotifyEvent FOnChange;

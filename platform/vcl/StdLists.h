@@ -79,6 +79,8 @@ class TCustomListBox : public TWinControl {
   void PaintWindow(HDC DC) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(char& Key) override;
+  // The selected items' texts, one a line, to the clipboard (Ctrl+C, Ctrl+Insert).
+  void CopySelectedItems();
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;

@@ -12,6 +12,8 @@
 #include "platform/gdi/SysMetrics.h"
 #include "platform/user/Input.h"
 #include "platform/user/WindowSurfaces.h"
+#include "platform/display/x11/X11InputMethod.h"
+#include "platform/display/x11/X11Selection.h"
 #include "platform/display/x11/X11State.h"
 
 using namespace sk_x11;
@@ -54,14 +56,16 @@ TX11Display::TX11Display(const char* displayName) : F(std::make_unique<TX11State
   F->ShmAvailable = !(noShm && *noShm == '1') && XShmQueryVersion(F->Dpy, &major, &minor, &pixmaps);
   int eventBase, errorBase;
   F->ShapeAvailable = XShapeQueryExtension(F->Dpy, &eventBase, &errorBase);
-  F->Im = XOpenIM(F->Dpy, nullptr, nullptr, nullptr);
+  OpenInputMethod(*F);
   InternAtoms(*F);
+  F->Selections = std::make_unique<TX11Selections>(*F);
   InstallDisplayBackend(this);
 }
 
 TX11Display::~TX11Display() {
   if (DisplayBackend() == this) InstallDisplayBackend(nullptr);
   Shutdown();
+  F->Selections.reset();
   if (F->Im) XCloseIM(F->Im);
   XCloseDisplay(F->Dpy);
   RemoveErrorHandler();

@@ -1,12 +1,12 @@
 // X events into the window system: pointer and keys as queued input, exposures repainted from
 // the retained pixels, moves by the user or window manager, focus, and the close request.
-#include <X11/XKBlib.h>
-
 #include <algorithm>
 #include <array>
 #include <bitset>
 
+#include "platform/display/x11/X11InputMethod.h"
 #include "platform/display/x11/X11Keys.h"
+#include "platform/display/x11/X11Selection.h"
 #include "platform/display/x11/X11State.h"
 #include "platform/user/Activation.h"
 #include "platform/user/Input.h"
@@ -33,40 +33,18 @@ void OnButton(const XButtonEvent& e) {
   }
 }
 
-// Code points of a UTF-8 text; a broken sequence ends it.
-std::vector<WPARAM> CodePoints(const char* text, int length) {
-  std::vector<WPARAM> out;
-  for (int i = 0; i < length;) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + extra >= length) break;
-    WPARAM cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
-}
-
 void OnKeyPress(TXWindow* xw, XKeyEvent& e) {
-  if (UINT vk = VirtualKeyOfKeysym(XLookupKeysym(&e, 0))) InjectKeyInput(WM_KEYDOWN, vk);
-  std::array<char, 64> text{};
-  KeySym sym;
-  int length;
-  if (xw && xw->Ic) {
-    Status status;
-    length = Xutf8LookupString(xw->Ic, &e, text.data(), int(text.size()), &sym, &status);
-    if (status != XLookupChars && status != XLookupBoth) length = 0;
-  } else {
-    // Without an input method the text is Latin-1: one byte is one code point.
-    length = XLookupString(&e, text.data(), int(text.size()), &sym, nullptr);
-    for (int i = 0; i < length; ++i)
-      if (static_cast<unsigned char>(text[std::size_t(i)]) != 0x7F)
-        InjectKeyInput(WM_CHAR, static_cast<unsigned char>(text[std::size_t(i)]));
-    return;
+  UINT vk = VirtualKeyOfKey(e.display, e.keycode, e.state);
+  if (vk) InjectKeyInput(WM_KEYDOWN, vk);
+  std::u32string text = TypedText(xw ? xw->Ic : nullptr, e);
+  if (e.state & ControlMask) {
+    // Ctrl with a letter is its control character in every layout (Ctrl+C is 3 also where the
+    // key types a Cyrillic letter); Ctrl types no text.
+    if (vk >= 'A' && vk <= 'Z') text = std::u32string(1, char32_t(vk - 'A' + 1));
+    std::erase_if(text, [](char32_t ch) { return ch >= 0x20; });
   }
-  for (WPARAM cp : CodePoints(text.data(), length))
-    if (cp != 0x7F) InjectKeyInput(WM_CHAR, cp);  // Delete gives no character
+  for (char32_t ch : text)
+    if (ch != 0x7F) InjectKeyInput(WM_CHAR, ch);  // Delete gives no character
 }
 
 // A held key repeats as release and press at the same moment: only the presses count.
@@ -105,7 +83,7 @@ std::bitset<256> KeysDown(Display* dpy) {
   std::bitset<256> down;
   for (unsigned code = 8; code < 256; ++code)
     if (keymap[code / 8] & (1 << (code % 8)))
-      if (UINT vk = VirtualKeyOfKeysym(XkbKeycodeToKeysym(dpy, KeyCode(code), 0, 0))) down[vk] = true;
+      if (UINT vk = VirtualKeyOfKey(dpy, code, 0)) down[vk] = true;
   return down;
 }
 
@@ -145,6 +123,7 @@ void HandleEvent(TX11State& s, XEvent& e) {
     XRefreshKeyboardMapping(&e.xmapping);
     return;
   }
+  if (s.Selections && s.Selections->HandleEvent(e)) return;
   HWND hwnd = s.HandleOf(e.xany.window);
   TXWindow* xw = s.Find(hwnd);
   if (!xw) return;  // a window already gone
@@ -170,7 +149,7 @@ void HandleEvent(TX11State& s, XEvent& e) {
     case KeyPress: OnKeyPress(xw, e.xkey); break;
     case KeyRelease:
       if (!IsRepeat(s.Dpy, e.xkey))
-        if (UINT vk = VirtualKeyOfKeysym(XLookupKeysym(&e.xkey, 0))) InjectKeyInput(WM_KEYUP, vk);
+        if (UINT vk = VirtualKeyOfKey(s.Dpy, e.xkey.keycode, e.xkey.state)) InjectKeyInput(WM_KEYUP, vk);
       break;
     case FocusIn:
     case FocusOut:

@@ -20,6 +20,7 @@
 #include "platform/user/UserTypes.h"
 
 struct TWindow;
+class TX11Selections;
 
 // The client-side image of one X window: the composed pixels of the window's outer size.
 struct TXImage {
@@ -93,6 +94,7 @@ struct TX11State {
   };
   std::unique_ptr<BYTE, TFree> ScreenBits;
   TScreenFetch ScreenFetch;
+  std::unique_ptr<TX11Selections> Selections;  // the clipboard shared with other clients
 
   TXWindow* Find(HWND hwnd);
   HWND HandleOf(Window id) const;

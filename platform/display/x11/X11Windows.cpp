@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/display/x11/X11InputMethod.h"
 #include "platform/display/x11/X11State.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/Activation.h"
@@ -117,9 +118,7 @@ void ShowXWindow(TX11State& s, HWND hwnd) {
                            InputOutput, CopyFromParent,
                            CWBackPixmap | CWBitGravity | CWOverrideRedirect | CWEventMask, &attrs);
     ApplyLastingHints(s, *w, xw->Id);
-    if (s.Im)
-      xw->Ic = XCreateIC(s.Im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing,
-                         XNClientWindow, xw->Id, XNFocusWindow, xw->Id, nullptr);
+    xw->Ic = CreateInputContext(s, xw->Id);
     AllocateImage(s, xw->Image, w->Rect.Width(), w->Rect.Height());
     xw->Dirty.SetRect(xw->Image.Pixels.Bounds());
     UpdateTitle(s, hwnd, *xw);

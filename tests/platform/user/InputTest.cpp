@@ -2,6 +2,8 @@
 // and the caret.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/user/Activation.h"
 #include "platform/user/Caret.h"
 #include "platform/user/Input.h"
@@ -21,7 +23,7 @@ class InputTest : public NcTest {
   // A focused top-level window that records what reaches it.
   HWND MakeTarget(DWORD style = WS_POPUP | WS_VISIBLE) {
     auto record = [this](HWND hwnd, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-      if (msg == WM_CHAR || (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || msg == WM_NCLBUTTONDOWN ||
+      if (msg == WM_CHAR || msg == WM_SYSCHAR || (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || msg == WM_NCLBUTTONDOWN ||
           msg == WM_NCLBUTTONDBLCLK || msg == WM_KEYDOWN)
         Got.push_back({hwnd, msg, wParam});
       return std::nullopt;
@@ -84,6 +86,20 @@ TEST_F(InputTest, TextThatTheBackendGivesIsNotTranslatedAgain) {
   Tap('B');
   Pump();
   EXPECT_EQ(Chars(), (std::vector<WPARAM>{0xE4, 'b'}));
+}
+
+TEST_F(InputTest, BackendTextOfAnyPlaneArrivesWholeAndAltMakesItASystemCharacter) {
+  MakeTarget();
+  for (WPARAM ch : {WPARAM(0xE2), WPARAM(0x43F), WPARAM(0x20AC), WPARAM(0x1F600)}) Display.Char(ch);
+  Display.KeyDown(VK_MENU);
+  Display.Char('f');  // Alt+F: a shortcut, not text
+  Display.KeyUp(VK_MENU);
+  Display.Char('g');
+  Pump();
+  EXPECT_EQ(Chars(), (std::vector<WPARAM>{0xE2, 0x43F, 0x20AC, 0x1F600, 'g'}));
+  ASSERT_EQ(std::count_if(Got.begin(), Got.end(), [](const TGot& g) { return g.Msg == WM_SYSCHAR; }), 1);
+  EXPECT_EQ(std::find_if(Got.begin(), Got.end(), [](const TGot& g) { return g.Msg == WM_SYSCHAR; })->WParam,
+            WPARAM('f'));
 }
 
 TEST_F(InputTest, DoubleClicksNeedTimeDistanceAndTheClassStyle) {
