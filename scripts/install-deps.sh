@@ -11,6 +11,8 @@ packages=(
   libjpeg62-turbo-dev libpng-dev libpixman-1-dev
   libx11-dev libxext-dev xvfb x11-apps xdotool python3
   openbox  # a small window manager: the X11 tests check stacking and focus under it
+  x11-utils  # xprop: the X11 tests read the names, class and icons of our windows with it
+  x11-xserver-utils  # xrdb: screenshots at another density set Xft.dpi with it
 )
 for arg in "$@"; do
   case "$arg" in

@@ -60,6 +60,7 @@ TCustomForm::TCustomForm(TComponent* AOwner)
   SetParentFont(false);
   SetColor(clBtnFace);
   SetBounds(0, 0, 320, 240);
+  FIcon->OnChange = [this](TObject*) { UpdateWindowIcons(); };
   if (Screen) Screen->FForms.push_back(this);
 }
 

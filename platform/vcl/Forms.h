@@ -50,6 +50,9 @@ class TCustomForm : public TWinControl {
   void SetKeyPreview(bool Value) { FKeyPreview = Value; }
   TIcon* Icon() const { return FIcon.get(); }
   void SetIcon(TIcon* Value) { FIcon->Assign(Value); }
+  // Hands the window its icon pictures: the form's icon, else the application's, else none.
+  // Runs when the window is made and when either icon changes.
+  void UpdateWindowIcons();
   TFormState FormState() const { return FFormState; }
 
   // Inside the frame of the border style, also before the window exists.
@@ -126,6 +129,7 @@ class TCustomForm : public TWinControl {
   // called once, at the end of the most derived constructor.
   void InitializeForm();
   void CreateParams(TCreateParams& Params) override;
+  void CreateWnd() override;
   void PaintWindow(HDC DC) override;
   virtual void Paint();
   virtual void DoCreate();
