@@ -10,6 +10,7 @@ struct TScreenState {
   int Width = 1280;
   int Height = 800;
   TRect WorkArea;  // empty: the whole screen
+  int PixelsPerInch = 96;
 };
 
 TScreenState& Screen() {
@@ -45,6 +46,9 @@ void SetScreenSize(int width, int height) {
 }
 
 void SetWorkArea(const TRect& area) { Screen().WorkArea = area; }
+
+void SetScreenPixelsPerInch(int ppi) { Screen().PixelsPerInch = ppi >= 48 && ppi <= 480 ? ppi : 96; }
+int ScreenPixelsPerInch() { return Screen().PixelsPerInch; }
 
 int GetSystemMetrics(int index) {
   const TScreenState& s = Screen();

@@ -81,6 +81,10 @@ int GetSystemMetrics(int index);
 // the screen unless SetWorkArea gave one; an empty rectangle returns to following the screen.
 void SetScreenSize(int width, int height);
 void SetWorkArea(const TRect& area);
+// The screen's density in dots per inch, as the screen layer announces it (default 96; values
+// outside 48..480 are taken as 96). GetDeviceCaps' LOGPIXELSX/LOGPIXELSY give it.
+void SetScreenPixelsPerInch(int ppi);
+int ScreenPixelsPerInch();
 
 struct NONCLIENTMETRICS {
   UINT cbSize = 0;

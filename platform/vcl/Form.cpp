@@ -87,6 +87,10 @@ void TCustomForm::InitializeForm() {
     throw;
   }
   FFormState.Exclude(fsCreating);
+  if (FScaled && Screen && Screen->PixelsPerInch() != FPixelsPerInch) {
+    ScaleBy(Screen->PixelsPerInch(), FPixelsPerInch);
+    FPixelsPerInch = Screen->PixelsPerInch();
+  }
   DoCreate();
 }
 

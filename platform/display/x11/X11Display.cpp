@@ -56,6 +56,7 @@ TX11Display::TX11Display(const char* displayName) : F(std::make_unique<TX11State
   F->ShapeAvailable = XShapeQueryExtension(F->Dpy, &eventBase, &errorBase);
   F->Im = XOpenIM(F->Dpy, nullptr, nullptr, nullptr);
   InternAtoms(*F);
+  F->PixelsPerInch = DesktopDensity(*F);
   InstallDisplayBackend(this);
 }
 
@@ -147,6 +148,8 @@ bool TX11Display::UsesSharedMemory() const { return F->ShmAvailable; }
 TSize TX11Display::ScreenSize() const {
   return {DisplayWidth(F->Dpy, F->ScreenNo), DisplayHeight(F->Dpy, F->ScreenNo)};
 }
+
+int TX11Display::PixelsPerInch() const { return F->PixelsPerInch; }
 
 TSurface* TX11Display::Screen() {
   Flush();

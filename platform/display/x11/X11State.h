@@ -80,6 +80,7 @@ struct TX11State {
   int Depth = 0;
   bool ShmAvailable = false;
   bool ShapeAvailable = false;
+  int PixelsPerInch = 96;
   XIM Im = nullptr;
   TX11Atoms Atoms{};
   std::map<HWND, TXWindow> Windows;
@@ -153,6 +154,8 @@ void Present(TX11State& s, HWND hwnd, TXWindow& xw, Drawable to = 0);
 void PutRect(TX11State& s, TXWindow& xw, Drawable to, const TRect& rect);
 
 void HandleEvent(TX11State& s, XEvent& e);
+// The desktop's density in dots per inch (SHIMMER_DPI, Xft.dpi, the physical size, or 96).
+int DesktopDensity(TX11State& s);
 // The screen's surface; its pixels are read from the server (or composed from our own windows
 // where the root cannot be read) only where a transfer reads them.
 TSurface& ScreenSurface(TX11State& s);

@@ -1,5 +1,6 @@
-// What task bars and docks read of our windows, as xprop shows it on a private Xvfb: the
-// program's class, process and machine, the icon pictures, the names and the window types.
+// Between the desktop and us on a private Xvfb: what task bars and docks read of our windows
+// (as xprop shows it: class, process, machine, icons, names, window types), and the density
+// we read of the desktop.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,13 +11,14 @@
 
 #include "XvfbServer.h"
 #include "platform/display/x11/X11Display.h"
+#include "platform/gdi/SysMetrics.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowIcons.h"
 #include "platform/user/Windows.h"
 
 namespace {
 
-class X11IdentityTest : public ::testing::Test {
+class X11DesktopTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { Server().Start(); }
   static void TearDownTestSuite() { Server().Stop(); }
@@ -81,7 +83,7 @@ class X11IdentityTest : public ::testing::Test {
   std::vector<HWND> Made;
 };
 
-TEST_F(X11IdentityTest, ClassProcessAndMachineNameTheProgram) {
+TEST_F(X11DesktopTest, ClassProcessAndMachineNameTheProgram) {
   HWND h = Show("Main");
   std::string program = program_invocation_short_name;
   std::string className = program;
@@ -98,7 +100,7 @@ TEST_F(X11IdentityTest, ClassProcessAndMachineNameTheProgram) {
   EXPECT_EQ(Xprop(named, "WM_CLASS"), "WM_CLASS(STRING) = \"fx\", \"Fx\"");
 }
 
-TEST_F(X11IdentityTest, IconPicturesOfEverySizeFollowTheWindow) {
+TEST_F(X11DesktopTest, IconPicturesOfEverySizeFollowTheWindow) {
   HWND h = Show("Icons");
   EXPECT_EQ(Xprop(h, "_NET_WM_ICON"), "_NET_WM_ICON:  not found.");
   // A 2 x 1 picture and a 1 x 1 one; a picture whose pixels do not fill its size is left out.
@@ -112,7 +114,7 @@ TEST_F(X11IdentityTest, IconPicturesOfEverySizeFollowTheWindow) {
   EXPECT_FALSE(SetWindowIcons(HWND(), {}));
 }
 
-TEST_F(X11IdentityTest, BothNamesInUtf8FollowTheCaption) {
+TEST_F(X11DesktopTest, BothNamesInUtf8FollowTheCaption) {
   HWND h = Show("Grüße");
   EXPECT_EQ(Xprop(h, "_NET_WM_NAME"), "_NET_WM_NAME(UTF8_STRING) = \"Grüße\"");
   EXPECT_EQ(Xprop(h, "WM_NAME"), "WM_NAME(STRING) = \"Grüße\"");
@@ -123,7 +125,7 @@ TEST_F(X11IdentityTest, BothNamesInUtf8FollowTheCaption) {
   EXPECT_EQ(Xprop(h, "WM_NAME"), "WM_NAME(COMPOUND_TEXT) = \"Привет €\"");
 }
 
-TEST_F(X11IdentityTest, DialogsAndPopupsSayWhatKindTheyAre) {
+TEST_F(X11DesktopTest, DialogsAndPopupsSayWhatKindTheyAre) {
   HWND main = Show("Main");
   HWND dialog = Show("Dialog", 0, main);
   HWND popup = Show("", WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE);
@@ -131,6 +133,34 @@ TEST_F(X11IdentityTest, DialogsAndPopupsSayWhatKindTheyAre) {
   EXPECT_EQ(Xprop(main, type), "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL");
   EXPECT_EQ(Xprop(dialog, type), "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG");
   EXPECT_EQ(Xprop(popup, type), "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_POPUP_MENU");
+}
+
+TEST_F(X11DesktopTest, DensityFromTheOverrideTheResourcesOrThePhysicalSize) {
+  if (TXvfbServer::FindProgram("xrdb").empty()) GTEST_SKIP() << "xrdb is not installed";
+  auto reconnect = [&] {
+    Backend.reset();
+    Backend = std::make_unique<TX11Display>();
+    return ScreenPixelsPerInch();
+  };
+  // The server's resources replaced by the given lines, as a desktop's settings do.
+  auto xrdb = [&](const std::string& lines) {
+    return std::system(("printf '" + lines + "' | xrdb -nocpp -display " + Server().Name() + " -load -").c_str());
+  };
+  // Xvfb says 100 dots per inch by its size: near enough 96 to stay there.
+  ASSERT_EQ(xrdb("Xcursor.size: 24\\n"), 0);
+  EXPECT_EQ(reconnect(), 96);
+  ASSERT_EQ(xrdb("Xft.antialias: 1\\nXft.dpi:\\t192\\n"), 0);
+  EXPECT_EQ(reconnect(), 192);
+  ASSERT_EQ(xrdb("Xft.dpi: 143.6\\n"), 0);
+  EXPECT_EQ(reconnect(), 144);
+  setenv("SHIMMER_DPI", "120", 1);
+  EXPECT_EQ(reconnect(), 120);
+  setenv("SHIMMER_DPI", "lots", 1);  // refused with a warning: the desktop's holds
+  EXPECT_EQ(reconnect(), 144);
+  unsetenv("SHIMMER_DPI");
+  ASSERT_EQ(xrdb(""), 0);
+  Backend.reset();
+  EXPECT_EQ(ScreenPixelsPerInch(), 96);  // no display, no density of its own
 }
 
 }  // namespace
