@@ -1,5 +1,6 @@
-// System metrics of the classic look at 96 dpi (GetSystemMetrics), the screen and work-area
-// setters for the screen layer, and SystemParametersInfo for non-client metrics and the work area.
+// System metrics of the classic look, grown with the screen's density (GetSystemMetrics), the
+// screen and work-area setters for the screen layer, and SystemParametersInfo for non-client
+// metrics and the work area.
 #pragma once
 
 #include "platform/base/Types.h"

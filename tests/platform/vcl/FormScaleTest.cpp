@@ -4,7 +4,10 @@
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/FormResources.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/SysColors.h"
+#include "platform/gdi/SysMetrics.h"
 #include "platform/user/Painting.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace test_controls {
 namespace {
@@ -130,6 +133,33 @@ TEST_F(FormScale, FormsGrowWithTheScreensDensity) {
   HDC screen = GetDC(HWND());
   EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 144);  // the last screen's
   ReleaseDC(HWND(), screen);
+}
+
+TEST_F(FormScale, FrameAndCheckBoxesGrowWithTheDensity) {
+  struct TCase {
+    int Ppi, FrameX, FrameY;  // client origin inside the window: frame, and caption below it
+    int WhiteTo, FaceFrom;    // along the box's middle row, from the check box's left
+  };
+  for (TCase c : {TCase{96, 4, 4 + 19, 10, 13}, TCase{192, 8, 8 + 37, 23, 26}}) {
+    SCOPED_TRACE(c.Ppi);
+    Display->SetPixelsPerInch(c.Ppi);
+    TForm* form = TForm::CreateNew(Application);
+    form->SetBounds(20, 20, 300, 200);
+    auto* box = new TCheckBox(form);
+    box->SetParent(form);
+    box->SetBounds(10, 10, 100, 40);
+    form->Show();
+    Application->ProcessMessages();
+    TPoint origin = form->ClientToScreen({0, 0});
+    EXPECT_EQ(origin.X - form->Left(), c.FrameX);
+    EXPECT_EQ(origin.Y - form->Top(), c.FrameY);
+    TPoint boxLeft = box->ClientToScreen({0, 20});
+    // The sunken box: white inside its two-pixel edge, the face beside it.
+    EXPECT_EQ(Display->SurfacePixel(boxLeft.X + 3, boxLeft.Y), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(Display->SurfacePixel(boxLeft.X + c.WhiteTo - 1, boxLeft.Y), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(Display->SurfacePixel(boxLeft.X + c.FaceFrom, boxLeft.Y), GetSysColor(COLOR_BTNFACE));
+    delete form;
+  }
 }
 
 TEST_F(FormScale, ADensityOutOfRangeIsRefused) {
