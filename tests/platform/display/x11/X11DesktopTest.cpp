@@ -144,7 +144,8 @@ TEST_F(X11DesktopTest, DensityFromTheOverrideTheResourcesOrThePhysicalSize) {
   };
   // The server's resources replaced by the given lines, as a desktop's settings do.
   auto xrdb = [&](const std::string& lines) {
-    return std::system(("printf '" + lines + "' | xrdb -nocpp -display " + Server().Name() + " -load -").c_str());
+    std::string command = "printf '" + lines + "' | xrdb -nocpp -display " + Server().Name() + " -load -";
+    return std::system(command.c_str());
   };
   // Xvfb says 100 dots per inch by its size: near enough 96 to stay there.
   ASSERT_EQ(xrdb("Xcursor.size: 24\\n"), 0);
