@@ -7,6 +7,7 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/SysMetrics.h"
 #include "platform/user/Painting.h"
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace test_controls {
@@ -163,6 +164,23 @@ TEST_F(FormScale, FrameAndCheckBoxesGrowWithTheDensity) {
     EXPECT_EQ(Display->SurfacePixel(boxLeft.X + 3, boxLeft.Y), GetSysColor(COLOR_WINDOW));
     EXPECT_EQ(Display->SurfacePixel(boxLeft.X + c.WhiteTo - 1, boxLeft.Y), GetSysColor(COLOR_WINDOW));
     EXPECT_EQ(Display->SurfacePixel(boxLeft.X + c.FaceFrom, boxLeft.Y), GetSysColor(COLOR_BTNFACE));
+    delete form;
+  }
+}
+
+TEST_F(FormScale, TabsKeepTheirRoomAroundTheCaption) {
+  for (int ppi : {96, 192}) {
+    SCOPED_TRACE(ppi);
+    Display->SetPixelsPerInch(ppi);
+    TForm* form = TForm::CreateNew(Application);
+    auto* tabs = new TTabControl(form);
+    tabs->SetParent(form);
+    tabs->SetBounds(0, 0, 200, 100);
+    tabs->Tabs()->Add("");  // a tab of padding only
+    tabs->Tabs()->Add("");
+    EXPECT_EQ(tabs->TabRect(0).Left, 2 * ppi / 96);   // the room the selected tab grows into
+    EXPECT_EQ(tabs->TabRect(0).Width(), 12 * ppi / 96);  // padding on both sides
+    EXPECT_EQ(tabs->TabRect(1).Left, tabs->TabRect(0).Right);
     delete form;
   }
 }
