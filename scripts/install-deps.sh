@@ -12,6 +12,8 @@ packages=(
   libx11-dev libxext-dev xvfb x11-apps xdotool python3
   openbox  # a small window manager: the X11 tests check stacking and focus under it
   x11-xkb-utils xclip  # the X11 text tests switch keyboard layouts and read the clipboard
+  x11-utils  # xprop: the X11 tests read the names, class and icons of our windows with it
+  x11-xserver-utils  # xrdb: screenshots at another density set Xft.dpi with it
 )
 for arg in "$@"; do
   case "$arg" in

@@ -3,6 +3,7 @@
 #include "foundation/QelRectRoutines.h"
 #include "pack/designer/QelFxAniDesignerForm.h"
 #include "pack/image/QelFxBitmap.h"
+#include "platform/base/MathUtils.h"
 #include "platform/base/StrUtils.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Bitmap.h"
@@ -85,10 +86,16 @@ TQelFxAnimationDesignerForm::TQelFxAnimationDesignerForm(TComponent* AOwner, boo
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetBounds(Left(), Top(), 436, 356);
+  // The layout is in pixels of 96 dots per inch, frame included: the controls are placed in the
+  // client area the form had there, and everything grows to the screen's density afterwards.
+  const int ppi = Screen->PixelsPerInch();
+  SetClientWidth(Width() - MulDiv(Width() - ClientWidth(), 96, ppi));
+  SetClientHeight(Height() - MulDiv(Height() - ClientHeight(), 96, ppi));
   Font()->SetName("Segoe UI");
   Font()->SetSize(9);
   BuildControls(aButtonsExt);
   BuildSamplePictures();
+  ScaleBy(ppi, 96);
 }
 
 TQelFxAnimationDesignerForm::~TQelFxAnimationDesignerForm() {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kIconSize = 16;
 
 COLORREF Between(COLORREF a, COLORREF b, std::int64_t i, std::int64_t n) {
   if (n <= 1) return a;
@@ -22,7 +21,8 @@ COLORREF Between(COLORREF a, COLORREF b, std::int64_t i, std::int64_t n) {
 }  // namespace
 
 TRect CaptionIconCell(const RECT& rect) {
-  return Bounds(rect.Left + 2, rect.Top + (rect.Height() - kIconSize) / 2, kIconSize, kIconSize);
+  const int icon = GetSystemMetrics(SM_CXSMICON);
+  return Bounds(rect.Left + 2, rect.Top + (rect.Height() - icon) / 2, icon, icon);
 }
 
 BOOL DrawCaptionBar(HDC dc, const RECT* rect, const String& text, UINT flags) {
@@ -49,7 +49,7 @@ BOOL DrawCaptionBar(HDC dc, const RECT* rect, const String& text, UINT flags) {
   SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
   SetBkMode(dc, TRANSPARENT);
   RECT t = r;
-  t.Left += (flags & DC_ICON) ? 2 + kIconSize + 2 : 2;
+  t.Left += (flags & DC_ICON) ? 2 + GetSystemMetrics(SM_CXSMICON) + 2 : 2;
   t.Right -= 2;
   DrawTextW(dc, text, -1, &t, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
   RestoreDC(dc, saved);

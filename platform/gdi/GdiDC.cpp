@@ -4,6 +4,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiDrawObjects.h"
+#include "platform/gdi/SysMetrics.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ int GetDeviceCaps(HDC dc, int index) {
     case HORZSIZE: return (d->External ? d->External->Width : ScreenWidth) * 254 / 960;
     case VERTSIZE: return (d->External ? d->External->Height : ScreenHeight) * 254 / 960;
     case LOGPIXELSX:
-    case LOGPIXELSY: return 96;
+    case LOGPIXELSY: return ScreenPixelsPerInch();
     case NUMCOLORS: return bpp <= 8 ? 1 << bpp : -1;
     case SIZEPALETTE: return 0;
     case COLORRES: return 24;

@@ -1,5 +1,6 @@
-// System metrics of the classic look at 96 dpi (GetSystemMetrics), the screen and work-area
-// setters for the screen layer, and SystemParametersInfo for non-client metrics and the work area.
+// System metrics of the classic look, grown with the screen's density (GetSystemMetrics), the
+// screen and work-area setters for the screen layer, and SystemParametersInfo for non-client
+// metrics and the work area.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -81,6 +82,10 @@ int GetSystemMetrics(int index);
 // the screen unless SetWorkArea gave one; an empty rectangle returns to following the screen.
 void SetScreenSize(int width, int height);
 void SetWorkArea(const TRect& area);
+// The screen's density in dots per inch, as the screen layer announces it (default 96; values
+// outside 48..480 are taken as 96). GetDeviceCaps' LOGPIXELSX/LOGPIXELSY give it.
+void SetScreenPixelsPerInch(int ppi);
+int ScreenPixelsPerInch();
 
 struct NONCLIENTMETRICS {
   UINT cbSize = 0;

@@ -25,10 +25,14 @@ void InstallDisplayBackend(TDisplayBackend* backend) {
     current->Shutdown();
   }
   current = backend;
-  if (!backend) return;
+  if (!backend) {
+    SetScreenPixelsPerInch(96);  // what a screen without a display says
+    return;
+  }
   backend->Init();
   TSize size = backend->ScreenSize();
   SetScreenSize(size.cx, size.cy);
+  SetScreenPixelsPerInch(backend->PixelsPerInch());
   SetEventSource(backend->Events());
   if (backend->ClockSource()) SetClockSource(backend->ClockSource());
 }

@@ -43,6 +43,8 @@ class TDisplayBackend {
   // look, after the window system has passed on what drawing changed.
   virtual void Present() {}
   virtual TSize ScreenSize() const = 0;
+  // The screen's density in dots per inch, announced with the size.
+  virtual int PixelsPerInch() const { return 96; }
   // Zeroed memory for a window surface of width x height 32-bit pixels, rows of width * 4
   // bytes; null leaves the window system to use ordinary memory.
   virtual std::unique_ptr<TPixelStore> NewPixelStore(int width, int height) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/user/NonClientState.h"
+#include "platform/user/WindowIcons.h"
 #include "platform/user/Windows.h"
 
 // Whatever the painting layer keeps per window (its retained surface); owned by the window.
@@ -46,6 +47,7 @@ struct TWindow {
   DWORD ThreadId = 0;
   bool Destroying = false;
   TNonClientState NonClient;
+  TWindowIcons Icons;
   // Utility windows: the method that their procedure calls. Shared so that a method that
   // destroys its own window is not freed while it runs.
   std::shared_ptr<TWindowMethod> Method;

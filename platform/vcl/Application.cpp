@@ -17,8 +17,12 @@ SK_CLASS_IMPL(TApplication)
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FErrorStream(&std::cerr) {
+TApplication::TApplication(TComponent* AOwner)
+    : TComponent(AOwner), FIcon(std::make_unique<TIcon>()), FErrorStream(&std::cerr) {
   FHandle = AllocateHWnd([this](TMessage& m) { WndProc(m); });
+  FIcon->OnChange = [](TObject*) {
+    for (int i = 0; Screen && i < Screen->FormCount(); ++i) Screen->Forms(i)->UpdateWindowIcons();
+  };
   // The default title is the program's name without its extension, as a user sees it.
   SetTitle(std::filesystem::path(ExeName()).stem().string());
 }

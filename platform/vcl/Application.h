@@ -3,12 +3,14 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 
 #include "platform/base/Component.h"
 #include "platform/base/EventType.h"
 #include "platform/base/Events.h"
 #include "platform/base/Exceptions.h"
 #include "platform/user/Messages.h"
+#include "platform/vcl/Icon.h"
 
 class TForm;
 
@@ -50,6 +52,9 @@ class TApplication : public TComponent {
   HWND Handle() const { return FHandle; }
   const String& Title() const { return FTitle; }
   void SetTitle(const String& Value);
+  // The icon of every form that has none of its own (task bars and docks show it).
+  TIcon* Icon() const { return FIcon.get(); }
+  void SetIcon(TIcon* Value) { FIcon->Assign(Value); }
   // The program's file, from the process's own link.
   String ExeName() const;
   // Creates a form of that class (a TForm subclass) owned by the application; the first
@@ -87,6 +92,7 @@ class TApplication : public TComponent {
 
   HWND FHandle;
   String FTitle;
+  std::unique_ptr<TIcon> FIcon;
   TForm* FMainForm = nullptr;
   bool FTerminated = false;
   TExceptionEvent FOnException;

@@ -86,10 +86,12 @@ class TCustomTabControl : public TCustomControl {
   void PaintArrows(TCanvas* Canvas, const TLayout& Layout);
   void TabsChanged();
   void PaintTab(TCanvas* Canvas, int Index, TRect R, bool Selected);
-  // Space between a tab's outline and its content, and between an image and the caption.
-  static constexpr int TabPadding = 6, ImageGap = 3;
-  // How far the selected tab grows left, right and up beyond its place.
-  static constexpr int SelectedGrowth = 2;
+  // Space between a tab's outline and its content, and between an image and the caption
+  // (6 and 3 pixels at 96 dots per inch, grown with the screen's density).
+  static int TabPadding();
+  static int ImageGap();
+  // How far the selected tab grows left, right and up beyond its place (2 pixels at 96).
+  static int SelectedGrowth();
   void PaintFrame(TCanvas* Canvas, const TRect& R);
 
   std::unique_ptr<TStringList> FTabs;

@@ -60,6 +60,7 @@ TCustomForm::TCustomForm(TComponent* AOwner)
   SetParentFont(false);
   SetColor(clBtnFace);
   SetBounds(0, 0, 320, 240);
+  FIcon->OnChange = [this](TObject*) { UpdateWindowIcons(); };
   if (Screen) Screen->FForms.push_back(this);
 }
 
@@ -86,6 +87,10 @@ void TCustomForm::InitializeForm() {
     throw;
   }
   FFormState.Exclude(fsCreating);
+  if (FScaled && Screen && Screen->PixelsPerInch() != FPixelsPerInch) {
+    ScaleBy(Screen->PixelsPerInch(), FPixelsPerInch);
+    FPixelsPerInch = Screen->PixelsPerInch();
+  }
   DoCreate();
 }
 

@@ -50,6 +50,13 @@ class TCustomForm : public TWinControl {
   void SetKeyPreview(bool Value) { FKeyPreview = Value; }
   TIcon* Icon() const { return FIcon.get(); }
   void SetIcon(TIcon* Value) { FIcon->Assign(Value); }
+  // Hands the window its icon pictures: the form's icon, else the application's, else none.
+  // Runs when the window is made and when either icon changes.
+  void UpdateWindowIcons();
+  // Scales the form and its controls by M / D: the form's position and client size, every
+  // control's edges (so that neighbours stay neighbours) and every font of its own. Forms read
+  // from a text are scaled so from their PixelsPerInch to the screen's when Scaled is on.
+  void ScaleBy(int M, int D);
   TFormState FormState() const { return FFormState; }
 
   // Inside the frame of the border style, also before the window exists.
@@ -126,6 +133,7 @@ class TCustomForm : public TWinControl {
   // called once, at the end of the most derived constructor.
   void InitializeForm();
   void CreateParams(TCreateParams& Params) override;
+  void CreateWnd() override;
   void PaintWindow(HDC DC) override;
   virtual void Paint();
   virtual void DoCreate();
@@ -186,6 +194,8 @@ class TScreen : public TComponent {
   using TComponent::TComponent;
   int Width() const;
   int Height() const;
+  // The screen's density in dots per inch, as the display announces it (the desktop's setting).
+  int PixelsPerInch() const;
   int FormCount() const { return static_cast<int>(FForms.size()); }
   // Raises EListError for an index out of range.
   TCustomForm* Forms(int Index) const;

@@ -11,6 +11,7 @@ TScreen* sk::Screen = nullptr;
 
 int TScreen::Width() const { return GetSystemMetrics(SM_CXSCREEN); }
 int TScreen::Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+int TScreen::PixelsPerInch() const { return ScreenPixelsPerInch(); }
 
 TCustomForm* TScreen::Forms(int Index) const {
   if (Index < 0 || Index >= FormCount()) throw EListError(Format("List index out of bounds (%d)", Index));

@@ -100,15 +100,15 @@ TCustomTabControl::TLayout TCustomTabControl::Layout() {
   TBitmap measure(1, 1);
   TCanvas* canvas = measure.Canvas();
   canvas->SetFont(Font());
-  int imageWidth = FImages ? FImages->Width() + ImageGap : 0;
+  int imageWidth = FImages ? FImages->Width() + ImageGap() : 0;
   TLayout layout;
-  layout.RowHeight = std::max(canvas->TextHeight("Wg"), FImages ? FImages->Height() : 0) + TabPadding;
-  int x = SelectedGrowth;
+  layout.RowHeight = std::max(canvas->TextHeight("Wg"), FImages ? FImages->Height() : 0) + TabPadding();
+  int x = SelectedGrowth();
   for (int i = 0; i < FTabs->Count(); ++i) {
     TRect text = Rect(0, 0, 0, 0);
     canvas->TextRect(text, FTabs->Get(i), {tfCalcRect, tfSingleLine});
-    int w = text.Width() + 2 * TabPadding + (FImages && GetImageIndex(i) >= 0 ? imageWidth : 0);
-    layout.Tabs.push_back(Rect(x, SelectedGrowth, x + w, SelectedGrowth + layout.RowHeight));
+    int w = text.Width() + 2 * TabPadding() + (FImages && GetImageIndex(i) >= 0 ? imageWidth : 0);
+    layout.Tabs.push_back(Rect(x, SelectedGrowth(), x + w, SelectedGrowth() + layout.RowHeight));
     x += w;
   }
   PlaceArrows(layout);
@@ -128,7 +128,7 @@ int TCustomTabControl::IndexOfTabAt(int X, int Y) {
   if (X < 0 || X >= limit) return -1;
   if (FTabIndex >= 0 && FTabIndex < static_cast<int>(layout.Tabs.size())) {
     TRect r = layout.Tabs[static_cast<size_t>(FTabIndex)];
-    if (Rect(r.Left - SelectedGrowth, 0, r.Right + SelectedGrowth, r.Bottom).Contains({X, Y})) return FTabIndex;
+    if (Rect(r.Left - SelectedGrowth(), 0, r.Right + SelectedGrowth(), r.Bottom).Contains({X, Y})) return FTabIndex;
   }
   for (size_t i = 0; i < layout.Tabs.size(); ++i)
     if (layout.Tabs[i].Contains({X, Y})) return static_cast<int>(i);
@@ -137,7 +137,7 @@ int TCustomTabControl::IndexOfTabAt(int X, int Y) {
 
 TRect TCustomTabControl::DisplayRect() {
   TRect r = ClientRect();
-  int top = FTabs->Count() > 0 ? SelectedGrowth + Layout().RowHeight : 0;
+  int top = FTabs->Count() > 0 ? SelectedGrowth() + Layout().RowHeight : 0;
   // Inside the frame's two rings and a margin of two.
   return Rect(r.Left + 4, top + 4, std::max(r.Right - 4, r.Left + 4), std::max(r.Bottom - 4, top + 4));
 }

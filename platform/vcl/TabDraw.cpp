@@ -1,8 +1,10 @@
 // The classic look of the tab controls: the raised frame of the page, the raised tabs with
-// cut corners, the selected tab grown by two pixels and open towards the page, captions with
-// their accelerators, images, the greyed look when disabled, the focus rectangle and the
-// scroll arrows of a row too wide for the control.
+// cut corners, the selected tab grown (two pixels at 96 dots per inch) and open towards the
+// page, captions with their accelerators, images, the greyed look when disabled, the focus
+// rectangle and the scroll arrows of a row too wide for the control.
+#include "platform/base/MathUtils.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/SysMetrics.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/ImgList.h"
 
@@ -13,7 +15,13 @@ void Fill(TCanvas* canvas, TColor color, const TRect& r) {
   canvas->FillRect(r);
 }
 
+int AtScreenDensity(int pixels) { return MulDiv(pixels, ScreenPixelsPerInch(), 96); }
+
 }  // namespace
+
+int TCustomTabControl::TabPadding() { return AtScreenDensity(6); }
+int TCustomTabControl::ImageGap() { return AtScreenDensity(3); }
+int TCustomTabControl::SelectedGrowth() { return AtScreenDensity(2); }
 
 void TCustomTabControl::PaintFrame(TCanvas* Canvas, const TRect& R) {
   // White top and left; shadow inside a dark shadow on the right and bottom.
@@ -39,15 +47,15 @@ void TCustomTabControl::PaintTab(TCanvas* Canvas, int Index, TRect R, bool Selec
 
   // The content, raised with the selected tab.
   TRect content = Rect(l, Selected ? t : t + 1, r, Selected ? b - 2 : b);
-  int x = l + TabPadding + (Selected ? SelectedGrowth : 0);
+  int x = l + TabPadding() + (Selected ? SelectedGrowth() : 0);
   if (FImages && GetImageIndex(Index) >= 0) {
     int y = content.Top + (content.Height() - FImages->Height()) / 2;
     FImages->Draw(Canvas, x, y, GetImageIndex(Index), Enabled());
-    content.Left = x + FImages->Width() + ImageGap;
+    content.Left = x + FImages->Width() + ImageGap();
   } else {
     content.Left = x;
   }
-  content.Right = r - TabPadding - (Selected ? SelectedGrowth : 0);
+  content.Right = r - TabPadding() - (Selected ? SelectedGrowth() : 0);
   Canvas->SetFont(Font());
   Canvas->Brush()->SetStyle(bsClear);
   TTextFormat format = {tfSingleLine, tfVerticalCenter, tfLeft};
@@ -91,7 +99,7 @@ void TCustomTabControl::Paint() {
   if (TabIndex() >= 0 && TabIndex() < static_cast<int>(layout.Tabs.size())) {
     // Grown on three sides and one row into the frame, whose top line it covers.
     TRect r = layout.Tabs[static_cast<size_t>(TabIndex())];
-    int g = SelectedGrowth;
+    int g = SelectedGrowth();
     PaintTab(canvas, TabIndex(), Rect(r.Left - g, r.Top - g, r.Right + g, r.Bottom + 1), true);
   }
   RestoreDC(dc, saved);

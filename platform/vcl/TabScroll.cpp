@@ -13,16 +13,16 @@ bool TCustomTabControl::TLayout::Shows(size_t Index) const {
 
 void TCustomTabControl::PlaceArrows(TLayout& Layout) {
   int width = ClientWidth();
-  if (Layout.Tabs.empty() || Layout.Tabs.back().Right + SelectedGrowth <= width) {
+  if (Layout.Tabs.empty() || Layout.Tabs.back().Right + SelectedGrowth() <= width) {
     FFirstTab = 0;
     return;
   }
   FFirstTab = std::clamp(FFirstTab, 0, static_cast<int>(Layout.Tabs.size()) - 1);
-  int shift = Layout.Tabs[static_cast<size_t>(FFirstTab)].Left - SelectedGrowth;
+  int shift = Layout.Tabs[static_cast<size_t>(FFirstTab)].Left - SelectedGrowth();
   for (TRect& r : Layout.Tabs) OffsetRect(r, -shift, 0);
   // Two square buttons side by side, their bottom on the frame's top line.
   int size = std::min(GetSystemMetrics(SM_CXHSCROLL), Layout.RowHeight);
-  int bottom = SelectedGrowth + Layout.RowHeight;
+  int bottom = SelectedGrowth() + Layout.RowHeight;
   Layout.Arrows = true;
   Layout.ArrowsLeft = width - 2 * size;
   Layout.LeftArrow = Rect(Layout.ArrowsLeft, bottom - size, Layout.ArrowsLeft + size, bottom);

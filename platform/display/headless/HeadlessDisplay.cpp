@@ -39,6 +39,12 @@ void THeadlessDisplay::SetSize(int width, int height) {
   if (DisplayBackend() == this) ::SetScreenSize(width, height);
 }
 
+void THeadlessDisplay::SetPixelsPerInch(int ppi) {
+  if (ppi < 48 || ppi > 480) throw EInvalidOperation("Screen density out of range");
+  FPixelsPerInch = ppi;
+  if (DisplayBackend() == this) SetScreenPixelsPerInch(ppi);
+}
+
 void THeadlessDisplay::SetDesktopGradient(COLORREF top, COLORREF bottom) {
   FTop = top;
   FBottom = bottom;

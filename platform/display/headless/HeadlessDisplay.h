@@ -21,6 +21,9 @@ class THeadlessDisplay final : public TDisplayBackend, public TEventSource {
   THeadlessDisplay& operator=(const THeadlessDisplay&) = delete;
 
   void SetSize(int width, int height);
+  // The density the screen announces (96 unless told otherwise); forms made afterwards are
+  // scaled to it.
+  void SetPixelsPerInch(int ppi);
   // The desktop picture: a plain colour, or a vertical gradient from top to bottom.
   void SetDesktopColor(COLORREF color) { SetDesktopGradient(color, color); }
   void SetDesktopGradient(COLORREF top, COLORREF bottom);
@@ -47,6 +50,7 @@ class THeadlessDisplay final : public TDisplayBackend, public TEventSource {
   void SurfaceChanged(HWND topLevel, const TRect& rect) override;
   void Present() override;
   TSize ScreenSize() const override { return {FScreen.Width, FScreen.Height}; }
+  int PixelsPerInch() const override { return FPixelsPerInch; }
   // Presents what is pending first, as reading a real screen waits for the server.
   TSurface* Screen() override;
   TEventSource* Events() override { return this; }
@@ -78,5 +82,6 @@ class THeadlessDisplay final : public TDisplayBackend, public TEventSource {
   bool FScreenStale = true;
   std::map<HWND, TShown> FShown;
   COLORREF FTop = 0x804020, FBottom = 0x201008;
+  int FPixelsPerInch = 96;
   std::deque<TEvent> FEvents;
 };

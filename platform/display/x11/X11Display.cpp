@@ -59,6 +59,7 @@ TX11Display::TX11Display(const char* displayName) : F(std::make_unique<TX11State
   OpenInputMethod(*F);
   InternAtoms(*F);
   F->Selections = std::make_unique<TX11Selections>(*F);
+  F->PixelsPerInch = DesktopDensity(*F);
   InstallDisplayBackend(this);
 }
 
@@ -151,6 +152,8 @@ bool TX11Display::UsesSharedMemory() const { return F->ShmAvailable; }
 TSize TX11Display::ScreenSize() const {
   return {DisplayWidth(F->Dpy, F->ScreenNo), DisplayHeight(F->Dpy, F->ScreenNo)};
 }
+
+int TX11Display::PixelsPerInch() const { return F->PixelsPerInch; }
 
 TSurface* TX11Display::Screen() {
   Flush();

@@ -32,6 +32,7 @@ class TX11Display final : public TDisplayBackend, public TEventSource {
   void Present() override;
   std::unique_ptr<TPixelStore> NewPixelStore(int width, int height) override;
   TSize ScreenSize() const override;
+  int PixelsPerInch() const override;
   TSurface* Screen() override;
   TEventSource* Events() override { return this; }
   bool BeginMoveResize(HWND topLevel, int hitTest) override;

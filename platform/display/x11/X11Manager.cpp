@@ -75,6 +75,7 @@ void ApplyLastingHints(TX11State& s, const TWindow& w, Window id) {
   size.width = w.Rect.Width();
   size.height = w.Rect.Height();
   XSetWMNormalHints(s.Dpy, id, &size);
+  ApplyIdentity(s, id);
 }
 
 void ApplyShowHints(TX11State& s, const TWindow& w, TXWindow& xw) {
@@ -85,7 +86,9 @@ void ApplyShowHints(TX11State& s, const TWindow& w, TXWindow& xw) {
   else
     XDeleteProperty(s.Dpy, xw.Id, XA_WM_TRANSIENT_FOR);
   bool tool = w.ExStyle & WS_EX_TOOLWINDOW;
-  SetAtoms(s, xw.Id, a.NetWmWindowType, {owner ? a.TypeDialog : tool ? a.TypeUtility : a.TypeNormal});
+  // A popup outside the manager is still named, for compositors that shade or animate by kind.
+  Atom type = xw.Override ? a.TypePopupMenu : owner ? a.TypeDialog : tool ? a.TypeUtility : a.TypeNormal;
+  SetAtoms(s, xw.Id, a.NetWmWindowType, {type});
   SetStateHint(s, w, xw);
 }
 

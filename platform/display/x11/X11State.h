@@ -46,6 +46,7 @@ struct TXWindow {
   TXImage Image;
   TGdiRegion Dirty;  // window coordinates, still to be put
   String Title;
+  unsigned IconVersion = 0;  // of the window's icons last put on the X window
   XIC Ic = nullptr;
   HWND Focus;  // the focus inside this window when the X focus left it
   bool Override = false;  // outside the window manager (a popup that is never activated)
@@ -63,7 +64,7 @@ struct TXWindow {
 struct TX11Atoms {
   Atom WmProtocols, WmDeleteWindow, MotifHints, NetWmName, Utf8String, NetWmWindowType,
       TypeNormal, TypeUtility, TypeDialog, NetWmState, StateSkipTaskbar, StateAbove,
-      NetWmMoveResize, NetWorkArea, NetActiveWindow;
+      NetWmMoveResize, NetWorkArea, NetActiveWindow, NetWmPid, NetWmIcon, TypePopupMenu;
 };
 
 // Fetches the screen's pixels from the server where a transfer is about to read them.
@@ -80,6 +81,7 @@ struct TX11State {
   int Depth = 0;
   bool ShmAvailable = false;
   bool ShapeAvailable = false;
+  int PixelsPerInch = 96;
   XIM Im = nullptr;
   TX11Atoms Atoms{};
   std::map<HWND, TXWindow> Windows;
@@ -109,8 +111,11 @@ int TakeLastError();
 
 void InternAtoms(TX11State& s);
 // What stays with an X window for its life: the close request, no decorations (our forms draw
-// their own frames) and the place the window system chose.
+// their own frames), the place the window system chose, and the program it belongs to (class,
+// process and machine).
 void ApplyLastingHints(TX11State& s, const TWindow& w, Window id);
+// The program's part of those: WM_CLASS, _NET_WM_PID and WM_CLIENT_MACHINE.
+void ApplyIdentity(TX11State& s, Window id);
 // What may differ from one showing to the next: the owner it is kept above (a dialog), the
 // kind and the states.
 void ApplyShowHints(TX11State& s, const TWindow& w, TXWindow& xw);
@@ -127,10 +132,12 @@ void UpdateTopmost(TX11State& s, HWND hwnd);
 void ActivateWaitedFor(TX11State& s, HWND disabled, unsigned long time);
 void MoveXWindow(TX11State& s, HWND hwnd);
 void UpdateTitle(TX11State& s, HWND hwnd, TXWindow& xw);
+// The window's icon pictures as _NET_WM_ICON, when they changed since they were last put.
+void UpdateIcons(TX11State& s, HWND hwnd, TXWindow& xw);
 // What the window system changes without telling the backend, passed on at each presentation:
 // the first paint of a shown window (it is mapped then, with the painted picture, or after a
-// while when the paint never ends), the text (a caption repaints when it changes) and the
-// minimized state.
+// while when the paint never ends), the text (a caption repaints when it changes), the icons
+// and the minimized state.
 void SyncState(TX11State& s, HWND hwnd, TXWindow& xw);
 void ApplyShape(TX11State& s, HWND hwnd, TXWindow& xw);
 // Stacks the X windows in the window system's z-order: popups outside the window manager
@@ -149,6 +156,8 @@ void Present(TX11State& s, HWND hwnd, TXWindow& xw, Drawable to = 0);
 void PutRect(TX11State& s, TXWindow& xw, Drawable to, const TRect& rect);
 
 void HandleEvent(TX11State& s, XEvent& e);
+// The desktop's density in dots per inch (SHIMMER_DPI, Xft.dpi, the physical size, or 96).
+int DesktopDensity(TX11State& s);
 // The screen's surface; its pixels are read from the server (or composed from our own windows
 // where the root cannot be read) only where a transfer reads them.
 TSurface& ScreenSurface(TX11State& s);

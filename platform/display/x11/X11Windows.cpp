@@ -90,7 +90,8 @@ void InternAtoms(TX11State& s) {
                          "UTF8_STRING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL",
                          "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_DIALOG",
                          "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_ABOVE",
-                         "_NET_WM_MOVERESIZE", "_NET_WORKAREA", "_NET_ACTIVE_WINDOW"};
+                         "_NET_WM_MOVERESIZE", "_NET_WORKAREA", "_NET_ACTIVE_WINDOW",
+                         "_NET_WM_PID", "_NET_WM_ICON", "_NET_WM_WINDOW_TYPE_POPUP_MENU"};
   constexpr int count = sizeof(names) / sizeof(names[0]);
   static_assert(sizeof(TX11Atoms) == count * sizeof(Atom));
   Atom atoms[count];
@@ -122,6 +123,7 @@ void ShowXWindow(TX11State& s, HWND hwnd) {
     AllocateImage(s, xw->Image, w->Rect.Width(), w->Rect.Height());
     xw->Dirty.SetRect(xw->Image.Pixels.Bounds());
     UpdateTitle(s, hwnd, *xw);
+    UpdateIcons(s, hwnd, *xw);
     ApplyShape(s, hwnd, *xw);
   }
   ApplyShowHints(s, *w, *xw);
@@ -182,6 +184,7 @@ void SyncState(TX11State& s, HWND hwnd, TXWindow& xw) {
   TWindow* w = sk_user::FindWindowObject(hwnd);
   if (!w || MapWhenPainted(s, hwnd, xw, *w)) return;
   UpdateTitle(s, hwnd, xw);
+  UpdateIcons(s, hwnd, xw);
   bool minimized = (w->Style & WS_MINIMIZE) && (w->Style & WS_VISIBLE);
   if (minimized == xw.Iconic) return;
   xw.Iconic = minimized;

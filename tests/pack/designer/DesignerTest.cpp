@@ -93,6 +93,21 @@ TEST_F(Designer, ShowsTheSettingsAndTheEffectList) {
   EXPECT_EQ(result, mrCancel);
 }
 
+TEST_F(Designer, GrowsToTheScreensDensity) {
+  Display->SetPixelsPerInch(192);
+  Run("", false, [](TQelFxAnimationDesignerForm* d) {
+    // The client area it has at 96 (436 x 356 with a dialog frame and caption), doubled.
+    EXPECT_EQ(d->ClientWidth(), 2 * (436 - 2 * 3));
+    EXPECT_EQ(d->ClientHeight(), 2 * (356 - 2 * 3 - 19));
+    EXPECT_EQ(d->Font()->Height(), -24);  // 9 points
+    EXPECT_EQ(d->Font()->Size(), 9);
+    const std::vector<TButton*> buttons = BottomButtons(d);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->Left(), d->ClientWidth() - 2 * 107);
+    d->Close();
+  });
+}
+
 TEST_F(Designer, OkCopiesTheClampedSettingsBackAndCancelLeavesThem) {
   const auto edit = [](TQelFxAnimationDesignerForm* d) {
     d->TimeEdit()->SetItemIndex(d->TimeEdit()->Items()->IndexOf("12000"));
