@@ -26,6 +26,8 @@ set(SHIMMER_INTERNAL_HEADERS
   platform/user/WindowSurfaces.h
   platform/display/Compose.h
   platform/display/x11/X11State.h
+  platform/display/x11/X11InputMethod.h
+  platform/display/x11/X11Selection.h
   platform/vcl/AlphaDraw.h
   platform/vcl/ComboParts.h
   platform/vcl/EditPublish.h
