@@ -74,6 +74,21 @@ class X11SelectionTest : public PrivateServerTest {
     all << in.rdbuf();
     return all.str();
   }
+  // The tool offers a file's text on a selection. It takes the selection from its background
+  // child, which may come after the command has returned: wait until the owner has changed.
+  void Offer(const char* selection, const std::string& options, const std::string& text) {
+    Display* dpy = XOpenDisplay(Server().Name().c_str());
+    ASSERT_NE(dpy, nullptr);
+    const Atom atom = XInternAtom(dpy, selection, False);
+    const Window before = XGetSelectionOwner(dpy, atom);
+    Run(std::string("xclip -i -selection ") + selection + " " + options + FileOf(text));
+    for (int waited = 0; XGetSelectionOwner(dpy, atom) == before && waited < 5000; waited += 5) {
+      Backend->Pump();
+      poll(nullptr, 0, 5);
+    }
+    EXPECT_NE(XGetSelectionOwner(dpy, atom), before) << "xclip never took the " << selection << " selection";
+    XCloseDisplay(dpy);
+  }
   // A file of the text, for the tool to offer.
   std::string FileOf(const std::string& text) {
     std::string path = testing::TempDir() + "x11-selection-in";
@@ -97,10 +112,10 @@ TEST_F(X11SelectionTest, TheToolReadsOurClipboardAndPrimarySelection) {
 }
 
 TEST_F(X11SelectionTest, WeReadWhatTheToolOffers) {
-  Run("xclip -i -selection clipboard " + FileOf(kText));
+  Offer("CLIPBOARD", "", kText);
   EXPECT_EQ(ClipboardText(), kText);
   EXPECT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT));
-  Run("xclip -i -selection primary -t STRING " + FileOf("Gr\xFC\xDF" "e"));  // Latin-1 only
+  Offer("PRIMARY", "-t STRING ", "Gr\xFC\xDF" "e");  // Latin-1 only
   EXPECT_EQ(PrimarySelection(), "Grüße");
   // Once we own it again, our own text counts.
   SetClipboard("ours");
@@ -113,7 +128,7 @@ TEST_F(X11SelectionTest, LargeTextsGoInPiecesBothWays) {
   SetClipboard(large);
   EXPECT_TRUE(Run("xclip -o -selection clipboard -t UTF8_STRING") == large);
   std::string other = large.substr(0, 1'200'000) + "end";
-  Run("xclip -i -selection clipboard " + FileOf(other));
+  Offer("CLIPBOARD", "", other);
   std::string got = ClipboardText();
   EXPECT_EQ(got.size(), other.size());
   EXPECT_TRUE(got == other);
