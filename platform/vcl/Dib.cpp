@@ -14,10 +14,6 @@ void CheckImageSize(std::int64_t width, std::int64_t height, const char* what) {
   }
 }
 
-bool WithinDataBudget(std::int64_t pixels, std::size_t dataBytes, std::int64_t pixelsPerByte) {
-  return pixels <= (std::int64_t(1) << 22) + static_cast<std::int64_t>(dataBytes) * pixelsPerByte;
-}
-
 int TDib::StrideFor(int width, int bitCount) {
   std::int64_t bits = static_cast<std::int64_t>(width) * bitCount;
   std::int64_t stride = (bits + 31) / 32 * 4;

@@ -9,6 +9,7 @@
 #include <png.h>
 
 #include "platform/base/Exceptions.h"
+#include "platform/vcl/DecodeLimits.h"
 
 namespace {
 
@@ -54,14 +55,17 @@ struct TReadGuard {
 bool Decode(png_structp png, png_infop info, TDib& out, std::vector<png_bytep>& rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_read_fn(png, nullptr, OnRead);
-  png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
-  png_set_chunk_malloc_max(png, 64u << 20);
+  png_set_user_limits(png, DecodeLimits::PngMaxSide, DecodeLimits::PngMaxSide);
+  png_set_chunk_malloc_max(png, DecodeLimits::PngMaxChunkBytes);
+  // Text, profiles and the other ancillary chunks never reach the raster: skipped unread.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
   png_uint_32 width = png_get_image_width(png, info);
   png_uint_32 height = png_get_image_height(png, info);
-  std::int64_t pixels = static_cast<std::int64_t>(width) * height;
-  if (pixels > MaxImagePixels || !WithinDataBudget(pixels, StateOf(png)->Size, 16384)) {
-    png_error(png, "image is too large for its data");
+  TPngState* s = StateOf(png);
+  if (!FitsDecodeBudget(width, height, s->Size, DecodeLimits::PngPixelsPerByte)) {
+    DescribeDecodeBudget(s->Message, sizeof s->Message, width, height, s->Size);
+    png_longjmp(png, 1);
   }
   int colorType = png_get_color_type(png, info);
   png_set_expand(png);  // palettes, low grey depths and tRNS become full RGB(A)
