@@ -15,6 +15,8 @@ constexpr std::int64_t FreePixels = std::int64_t(1) << 24;
 constexpr std::int64_t PngPixelsPerByte = 256;
 constexpr std::int64_t JpegPixelsPerByte = 64;
 constexpr std::int64_t BmpRlePixelsPerByte = 64;
+// Raw pixel streams (the effect bitmap's) may size this many pixels that their data lacks.
+constexpr std::int64_t FreeRawPixels = std::int64_t(1) << 22;
 // PCX runs carry at most 63 bytes in two, so its bytes of raster per byte of data.
 constexpr std::int64_t PcxBytesPerByte = 32;
 
