@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/OutOfMemory.h"
 
 void CheckImageSize(std::int64_t width, std::int64_t height, const char* what) {
   if (width <= 0 || height <= 0) {
@@ -30,7 +31,7 @@ void TDib::Allocate(int width, int height, int bitCount) {
   Width = width;
   Height = height;
   BitCount = bitCount;
-  Bits.assign(static_cast<std::size_t>(Stride()) * static_cast<std::size_t>(height), 0);
+  AllocateOrRaise("Out of memory", [&] { Bits.assign(static_cast<std::size_t>(Stride()) * static_cast<std::size_t>(height), 0); });
 }
 
 std::uint8_t TDib::Index(int x, int y) const {

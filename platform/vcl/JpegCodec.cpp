@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "platform/base/Exceptions.h"
 #include "platform/vcl/DecodeLimits.h"
@@ -136,6 +137,7 @@ TDib ReadJpeg(const std::uint8_t* data, std::size_t size, int scaleDenom) {
   TDib out;
   std::vector<std::uint8_t> scratch;
   bool ok = Decode(data, size, scaleDenom, d, err, out, scratch);
+  if (!ok && err.Pub.msg_code == JERR_OUT_OF_MEMORY) throw EOutOfMemory("Out of memory");
   if (!ok) throw EInvalidGraphic(Format("JPEG image is not valid: %s", String(err.Message)));
   return out;
 }

@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <png.h>
@@ -18,6 +19,7 @@ struct TPngState {
   std::size_t Size = 0;
   std::size_t Pos = 0;
   std::vector<std::uint8_t>* Out = nullptr;
+  bool OutOfMemory = false;  // libpng failed because an allocation did
   char Message[200] = {0};
 };
 
@@ -29,6 +31,14 @@ void OnError(png_structp png, png_const_charp message) {
 }
 
 void OnWarning(png_structp, png_const_charp) {}
+
+png_voidp OnMalloc(png_structp png, png_alloc_size_t size) {
+  png_voidp block = std::malloc(size);
+  if (!block) static_cast<TPngState*>(png_get_mem_ptr(png))->OutOfMemory = true;
+  return block;
+}
+
+void OnFree(png_structp, png_voidp block) { std::free(block); }
 
 void OnRead(png_structp png, png_bytep target, png_size_t count) {
   TPngState* s = StateOf(png);
@@ -118,7 +128,8 @@ TDib ReadPng(const std::uint8_t* data, std::size_t size) {
   TPngState state;
   state.Data = data;
   state.Size = size;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
+  png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning,
+                                             &state, OnMalloc, OnFree);
   if (!png) throw EOutOfMemory("Out of memory");
   png_infop info = png_create_info_struct(png);
   TDib out;
@@ -128,6 +139,7 @@ TDib ReadPng(const std::uint8_t* data, std::size_t size) {
     TReadGuard guard{png, info};
     ok = info && Decode(png, info, out, rows);
   }
+  if (!ok && state.OutOfMemory) throw EOutOfMemory("Out of memory");
   if (!ok) throw EInvalidGraphic(Format("PNG image is not valid: %s", String(state.Message)));
   return out;
 }
