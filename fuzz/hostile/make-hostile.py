@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-# Writes small picture files that declare 16384x16384 pixels (or a 2 GiB chunk) into the seed
-# corpora, where the regression tests and the test suite read them: fuzz/hostile/make-hostile.py
+# Writes small picture files that declare 16384x16384 pixels (or a 2 GiB chunk, or 300 scans)
+# into the seed corpora, where the regression tests and the test suite read them:
+# fuzz/hostile/make-hostile.py
 import os
 import struct
 import zlib
@@ -49,6 +50,22 @@ def jpeg_stretched(seed):
     return data[:2] + comment + data[2:]
 
 
+def segment(marker, body):
+    return b'\xff' + bytes([marker]) + struct.pack('>H', len(body) + 2) + body
+
+
+def jpeg_scans(count):
+    # An 8x8 progressive grey picture whose one AC scan is repeated: every scan is legal on its
+    # own (the library only warns of the repeated progression) and costs a pass over the image.
+    tables = segment(0xDB, b'\x00' + bytes([1] * 64))
+    frame = segment(0xC2, struct.pack('>BHHB', 8, 8, 8, 1) + b'\x01\x11\x00')
+    codes = segment(0xC4, b'\x00' + bytes([1] + [0] * 15) + b'\x00' + b'\x10' + bytes([1] + [0] * 15) + b'\x00')
+    dc = segment(0xDA, b'\x01\x01\x00' + bytes([0, 0, 0])) + b'\x7f'
+    ac = segment(0xDA, b'\x01\x01\x00' + bytes([1, 63, 0])) + b'\x7f'
+    return b'\xff\xd8' + tables + frame + codes + dc + ac * count + b'\xff\xd9'
+
+
+write('JpegReader', 'hostile-300-scans.jpg', jpeg_scans(300))
 write('PngReader', 'hostile-1bit-16384.png', png(1, 0, SIDE // 8))
 grey = png(8, 0, SIDE)
 write('PngReader', 'hostile-grey-16384.png', grey)

@@ -55,7 +55,7 @@ TEST(DecodeLimits, BudgetFollowsTheDataBeyondTheFreePixels) {
 }
 
 // Files that declare 16384x16384 pixels in a few kilobytes (fuzz/hostile/make-hostile.py), and
-// a PNG whose text chunk declares 2 GiB: each is refused before the decoder allocates.
+// a PNG whose text chunk declares 2 GiB and a JPEG of 300 scans: each is refused early.
 TEST(DecodeLimits, HostileFilesAreRefused) {
   using TReader = std::function<void(const std::vector<std::uint8_t>&)>;
   const TReader png = [](const auto& f) { ReadPng(f.data(), f.size()); };
@@ -72,6 +72,7 @@ TEST(DecodeLimits, HostileFilesAreRefused) {
       {"PngReader/hostile-text-2gib.png", png, "truncated"},
       {"BmpReader/hostile-rle8-16384.bmp", bmp, "too large for its"},
       {"JpegReader/hostile-stretched-16384.jpg", jpeg, "too large for its"},
+      {"JpegReader/hostile-300-scans.jpg", jpeg, "too many progressive scans"},
       {"IcoReader/hostile-png-16384.ico", ico, "too large for its"},
   };
   for (const auto& c : cases) {
