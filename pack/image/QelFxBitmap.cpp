@@ -44,7 +44,7 @@ void TQelFxBitmap::SetSize(int AWidth, int AHeight) {
   if (w == FWidth && h == FHeight) return;
   FreeStorage();
   if (w > std::numeric_limits<LONG>::max() || h > std::numeric_limits<LONG>::max()) {
-    throw Exception("Can't allocate the DIB handle");
+    throw EOutOfMemory("Can't allocate the DIB handle");
   }
   FBitmapInfo.bmiHeader.biWidth = LONG(w);
   FBitmapInfo.bmiHeader.biHeight = -LONG(h);
@@ -54,7 +54,7 @@ void TQelFxBitmap::SetSize(int AWidth, int AHeight) {
   if (!FBits) {
     if (FHandle) DeleteObject(FHandle);
     FHandle = nullptr;
-    throw Exception("Can't allocate the DIB handle");
+    throw EOutOfMemory("Can't allocate the DIB handle");
   }
   FDC = CreateCompatibleDC(nullptr);
   if (!FDC) {

@@ -9,6 +9,7 @@
 #include "platform/base/Streams.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vcl/Bitmap.h"
+#include "platform/vcl/DecodeLimits.h"
 #include "platform/vcl/Dib.h"
 
 namespace {
@@ -82,12 +83,10 @@ void TQelFxBitmap::LoadFromPcxStream(TStream* Stream) {
   const std::int64_t lineSize = std::int64_t(header[65]) * U16(header + 66);
   if (width <= 0 || height <= 0) Invalid("the image has no pixels");
   if (lineSize < width) Invalid("a line holds fewer bytes than the image is wide");
-  const std::int64_t dataSize = height * lineSize;
-  // Beyond a few megapixels the stream must hold data for a fair share of the image before
-  // anything is allocated (a run of 63 bytes takes two).
-  if (!WithinDataBudget(dataSize, std::size_t(remaining), 32))
-    Invalid("the image is larger than its data can describe");
+  // The stored lines, padding included, are what the stream's data must account for.
+  CheckDecodeBudget(lineSize, height, std::size_t(remaining), DecodeLimits::PcxBytesPerByte, "PCX image");
   CheckImageSize(width, height, "PCX image");
+  const std::int64_t dataSize = height * lineSize;
 
   std::vector<BYTE> data(static_cast<std::size_t>(dataSize), 0);
   if (header[2] == 1) {

@@ -9,12 +9,9 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Streams.h"
 #include "platform/vcl/Bitmap.h"
+#include "platform/vcl/DecodeLimits.h"
 
 namespace {
-
-// A declared size may run past the end of the stream (its missing pixels stay as they were),
-// but only this much new storage is made for pixels the stream does not hold.
-constexpr std::int64_t MaxUnbackedPixelBytes = std::int64_t(16) << 20;
 
 void WriteInt32(TStream* Stream, std::int32_t Value) {
   const std::uint32_t v = static_cast<std::uint32_t>(Value);
@@ -50,7 +47,9 @@ void TQelFxBitmap::LoadFromStream(TStream* Stream) {
   const std::int64_t absW = std::abs(std::int64_t(w));
   const std::int64_t pixels = absW * h;  // below 2^62
   const bool newStorage = pixels > 0 && (absW != FWidth || h != FHeight);
-  if (newStorage && pixels > MaxUnbackedPixelBytes / 4 &&
+  // A declared size may run past the end of the stream (its missing pixels stay as they were),
+  // but only so much new storage is made for pixels the stream does not hold.
+  if (newStorage && pixels > DecodeLimits::FreeRawPixels &&
       pixels > (Stream->Size() - Stream->Position()) / 4)
     throw EReadError(Format("Invalid effect bitmap size %d x %d in stream: the stream holds "
                             "fewer pixels", w, bottomUp ? -h : h));

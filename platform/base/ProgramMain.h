@@ -4,5 +4,7 @@
 
 #include <functional>
 
-// Runs Body and returns its exit status; FailureStatus when an exception left it.
+// Runs Body and returns its exit status; FailureStatus when an exception left it. An exception
+// that ends the program from where it cannot unwind exits with FailureStatus too, never with
+// an abort signal; a failed allocation reads "Out of memory".
 int RunProgramMain(const char* Program, const std::function<int()>& Body, int FailureStatus = 1);

@@ -1,6 +1,7 @@
 // Bitmap creation: DIB sections of 1/4/8/24/32 bits, device bitmaps (32-bit and monochrome),
 // and their GetObject descriptions.
 #include <cstring>
+#include <new>
 
 #include "platform/gdi/GdiBitmapFormat.h"
 #include "platform/gdi/GdiDrawObjects.h"
@@ -15,7 +16,11 @@ HBITMAP MakeBitmap(std::unique_ptr<TBitmapObject> bmp, int width, int height, in
                    bool topDown) {
   std::int64_t bytes = std::int64_t(stride) * height;
   if (bytes > MaxBitmapBytes) return 0;
-  bmp->Storage.assign(std::size_t(bytes), 0);
+  try {
+    bmp->Storage.assign(std::size_t(bytes), 0);
+  } catch (const std::bad_alloc&) {
+    return 0;  // like a size refused above: the caller reports the failure
+  }
   TSurface& s = bmp->Surface;
   s.Bits = bmp->Storage.data();
   s.Width = width;

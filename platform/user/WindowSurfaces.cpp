@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/base/OutOfMemory.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Activation.h"
 #include "platform/user/InputInternal.h"
@@ -30,7 +31,7 @@ void RetargetDCs(TWindow& w, TWindowPaint& p) {
 // New pixel memory for the surface, keeping what fits of the old pixels.
 void Reallocate(TWindow& w, TWindowPaint& p, int width, int height, std::unique_ptr<TPixelStore> store) {
   std::vector<BYTE> storage;
-  if (!store) storage.resize(std::size_t(width) * std::size_t(height) * 4);
+  if (!store) AllocateOrRaise("Out of memory", [&] { storage.resize(std::size_t(width) * std::size_t(height) * 4); });
   BYTE* bits = store ? store->Bits() : storage.data();
   int keepW = std::min(width, p.Pixels.Width), keepH = std::min(height, p.Pixels.Height);
   // A surface without columns keeps nothing (and has no pixel memory to copy into).

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/vcl/BmpCodec.h"
+#include "platform/vcl/DecodeLimits.h"
 
 namespace {
 
@@ -244,9 +245,7 @@ TDib ReadBody(const TByteReader& in, const TInfo& info, std::size_t pixelAt, std
   std::uint64_t rowBytes = static_cast<std::uint64_t>(TDib::StrideFor(static_cast<int>(info.Width), info.BitCount)) *
                            static_cast<std::uint64_t>(info.Height);
   if (!rle && !in.Has(pixelAt, rowBytes)) in.Fail("pixel data is truncated");
-  if (rle && !WithinDataBudget(info.Width * info.Height, in.Size() - pixelAt, 4096)) {
-    in.Fail("run-length data is too short for the image size");
-  }
+  if (rle) CheckDecodeBudget(info.Width, info.Height, in.Size() - pixelAt, DecodeLimits::BmpRlePixelsPerByte, kWhat);
   dib.Allocate(static_cast<int>(info.Width), static_cast<int>(info.Height), info.BitCount == 2 ? 4 : info.BitCount);
   if (rle) {
     DecodeBmpRle(in, pixelAt, dib);

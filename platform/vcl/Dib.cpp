@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/OutOfMemory.h"
 
 void CheckImageSize(std::int64_t width, std::int64_t height, const char* what) {
   if (width <= 0 || height <= 0) {
@@ -12,10 +13,6 @@ void CheckImageSize(std::int64_t width, std::int64_t height, const char* what) {
   if (width > MaxImagePixels || height > MaxImagePixels || width * height > MaxImagePixels) {
     throw EInvalidGraphic(Format("%s: image of %dx%d pixels is too large", what, width, height));
   }
-}
-
-bool WithinDataBudget(std::int64_t pixels, std::size_t dataBytes, std::int64_t pixelsPerByte) {
-  return pixels <= (std::int64_t(1) << 22) + static_cast<std::int64_t>(dataBytes) * pixelsPerByte;
 }
 
 int TDib::StrideFor(int width, int bitCount) {
@@ -34,7 +31,7 @@ void TDib::Allocate(int width, int height, int bitCount) {
   Width = width;
   Height = height;
   BitCount = bitCount;
-  Bits.assign(static_cast<std::size_t>(Stride()) * static_cast<std::size_t>(height), 0);
+  AllocateOrRaise("Out of memory", [&] { Bits.assign(static_cast<std::size_t>(Stride()) * static_cast<std::size_t>(height), 0); });
 }
 
 std::uint8_t TDib::Index(int x, int y) const {

@@ -8,7 +8,7 @@
 
 #include "platform/base/Types.h"
 
-// The largest pixel count any decoder accepts before it allocates.
+// The largest pixel count of any raster; decoders keep to the tighter DecodeLimits.h too.
 constexpr std::int64_t MaxImagePixels = std::int64_t(1) << 28;
 
 struct TDib {
@@ -45,8 +45,3 @@ struct TDib {
 // Raises EInvalidGraphic "<what>: <reason>" unless 0 < width, 0 < height and the pixel count
 // stays within MaxImagePixels.
 void CheckImageSize(std::int64_t width, std::int64_t height, const char* what);
-
-// Compressed formats can declare a large image in a few bytes. Beyond a few megapixels an
-// image must come with at least one byte of data per `pixelsPerByte` pixels before a decoder
-// allocates it (a generous bound over what real encoders reach).
-bool WithinDataBudget(std::int64_t pixels, std::size_t dataBytes, std::int64_t pixelsPerByte);

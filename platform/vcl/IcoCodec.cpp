@@ -3,6 +3,7 @@
 
 #include "platform/vcl/BmpCodec.h"
 #include "platform/vcl/CodecBytes.h"
+#include "platform/vcl/DecodeLimits.h"
 #include "platform/vcl/PngCodec.h"
 
 namespace {
@@ -51,6 +52,7 @@ std::vector<TIconEntry> ReadIco(const std::uint8_t* data, std::size_t size) {
   if (count == 0) in.Fail("the directory lists no images");
   in.Need(6, std::uint64_t(count) * 16);
   std::vector<TIconEntry> entries;
+  std::int64_t pixels = 0;
   for (std::uint16_t i = 0; i < count; ++i) {
     std::size_t at = 6 + std::size_t(i) * 16;
     std::uint32_t bytes = in.U32(at + 8);
@@ -65,6 +67,11 @@ std::vector<TIconEntry> ReadIco(const std::uint8_t* data, std::size_t size) {
       entries.push_back(std::move(entry));
     } else {
       entries.push_back(ReadBmpEntry(sub));
+    }
+    // Entries may share their data, so together they keep to the budget of the whole file.
+    pixels += std::int64_t(entries.back().Image.Width) * entries.back().Image.Height;
+    if (!FitsDecodeBudget(pixels, 1, size, DecodeLimits::PngPixelsPerByte)) {
+      in.Fail("its images together are too large for the file");
     }
   }
   return entries;

@@ -9,8 +9,10 @@
 #include <cstring>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "platform/base/Exceptions.h"
+#include "platform/vcl/DecodeLimits.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ void OnMessage(j_common_ptr, int) {}  // warnings of damaged but readable data s
 // Stops files with endless progressive scans, which cost time without adding pixels.
 void OnProgress(j_common_ptr info) {
   auto* d = reinterpret_cast<j_decompress_ptr>(info);
-  if (d->input_scan_number > 200) {
+  if (d->input_scan_number > DecodeLimits::JpegMaxScans) {
     auto* err = reinterpret_cast<TErrorManager*>(info->err);
     std::snprintf(err->Message, sizeof err->Message, "too many progressive scans");
     std::longjmp(err->Jump, 1);
@@ -77,10 +79,9 @@ bool Decode(const std::uint8_t* data, std::size_t size, int scaleDenom, jpeg_dec
   bool cmyk = d.jpeg_color_space == JCS_CMYK || d.jpeg_color_space == JCS_YCCK;
   d.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
   jpeg_calc_output_dimensions(&d);
-  std::int64_t pixels = static_cast<std::int64_t>(d.output_width) * d.output_height;
-  if (pixels > MaxImagePixels || !WithinDataBudget(pixels, size, 4096)) {
-    std::snprintf(err.Message, sizeof err.Message, "image of %ux%u pixels is too large for its data",
-                  d.output_width, d.output_height);
+  // The declared size, not the scaled one, sets the decoding time and the library's buffers.
+  if (!FitsDecodeBudget(d.image_width, d.image_height, size, DecodeLimits::JpegPixelsPerByte)) {
+    DescribeDecodeBudget(err.Message, sizeof err.Message, d.image_width, d.image_height, size);
     return false;
   }
   out.Allocate(static_cast<int>(d.output_width), static_cast<int>(d.output_height), 24);
@@ -136,6 +137,7 @@ TDib ReadJpeg(const std::uint8_t* data, std::size_t size, int scaleDenom) {
   TDib out;
   std::vector<std::uint8_t> scratch;
   bool ok = Decode(data, size, scaleDenom, d, err, out, scratch);
+  if (!ok && err.Pub.msg_code == JERR_OUT_OF_MEMORY) throw EOutOfMemory("Out of memory");
   if (!ok) throw EInvalidGraphic(Format("JPEG image is not valid: %s", String(err.Message)));
   return out;
 }

@@ -4,11 +4,13 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <png.h>
 
 #include "platform/base/Exceptions.h"
+#include "platform/vcl/DecodeLimits.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ struct TPngState {
   std::size_t Size = 0;
   std::size_t Pos = 0;
   std::vector<std::uint8_t>* Out = nullptr;
+  bool OutOfMemory = false;  // libpng failed because an allocation did
   char Message[200] = {0};
 };
 
@@ -28,6 +31,14 @@ void OnError(png_structp png, png_const_charp message) {
 }
 
 void OnWarning(png_structp, png_const_charp) {}
+
+png_voidp OnMalloc(png_structp png, png_alloc_size_t size) {
+  png_voidp block = std::malloc(size);
+  if (!block) static_cast<TPngState*>(png_get_mem_ptr(png))->OutOfMemory = true;
+  return block;
+}
+
+void OnFree(png_structp, png_voidp block) { std::free(block); }
 
 void OnRead(png_structp png, png_bytep target, png_size_t count) {
   TPngState* s = StateOf(png);
@@ -54,14 +65,17 @@ struct TReadGuard {
 bool Decode(png_structp png, png_infop info, TDib& out, std::vector<png_bytep>& rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_read_fn(png, nullptr, OnRead);
-  png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
-  png_set_chunk_malloc_max(png, 64u << 20);
+  png_set_user_limits(png, DecodeLimits::PngMaxSide, DecodeLimits::PngMaxSide);
+  png_set_chunk_malloc_max(png, DecodeLimits::PngMaxChunkBytes);
+  // Text, profiles and the other ancillary chunks never reach the raster: skipped unread.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
   png_uint_32 width = png_get_image_width(png, info);
   png_uint_32 height = png_get_image_height(png, info);
-  std::int64_t pixels = static_cast<std::int64_t>(width) * height;
-  if (pixels > MaxImagePixels || !WithinDataBudget(pixels, StateOf(png)->Size, 16384)) {
-    png_error(png, "image is too large for its data");
+  TPngState* s = StateOf(png);
+  if (!FitsDecodeBudget(width, height, s->Size, DecodeLimits::PngPixelsPerByte)) {
+    DescribeDecodeBudget(s->Message, sizeof s->Message, width, height, s->Size);
+    png_longjmp(png, 1);
   }
   int colorType = png_get_color_type(png, info);
   png_set_expand(png);  // palettes, low grey depths and tRNS become full RGB(A)
@@ -114,7 +128,8 @@ TDib ReadPng(const std::uint8_t* data, std::size_t size) {
   TPngState state;
   state.Data = data;
   state.Size = size;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
+  png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning,
+                                             &state, OnMalloc, OnFree);
   if (!png) throw EOutOfMemory("Out of memory");
   png_infop info = png_create_info_struct(png);
   TDib out;
@@ -124,6 +139,7 @@ TDib ReadPng(const std::uint8_t* data, std::size_t size) {
     TReadGuard guard{png, info};
     ok = info && Decode(png, info, out, rows);
   }
+  if (!ok && state.OutOfMemory) throw EOutOfMemory("Out of memory");
   if (!ok) throw EInvalidGraphic(Format("PNG image is not valid: %s", String(state.Message)));
   return out;
 }

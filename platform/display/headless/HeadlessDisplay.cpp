@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/OutOfMemory.h"
 #include "platform/display/Compose.h"
 #include "platform/display/PngWrite.h"
 #include "platform/gdi/SysMetrics.h"
@@ -21,7 +22,7 @@ THeadlessDisplay::~THeadlessDisplay() {
 }
 
 void THeadlessDisplay::Allocate(TSurface& s, std::vector<BYTE>& storage, int width, int height) {
-  storage.assign(std::size_t(width) * std::size_t(height) * 4, 0);
+  AllocateOrRaise("Out of memory", [&] { storage.assign(std::size_t(width) * std::size_t(height) * 4, 0); });
   s.Bits = storage.data();
   s.Width = width;
   s.Height = height;

@@ -140,7 +140,7 @@ TEST(QelFxBitmapPcx, DamagedImagesRaiseClearErrors) {
       {"Ymax below Ymin", with([](TPcx& p) { p.Height = -1; }), "no pixels"},
       {"lines narrower than the image", with([](TPcx& p) { p.BytesPerLine = 2; }), "fewer bytes than the image is wide"},
       {"no planes", with([](TPcx& p) { p.Planes = 0; }), "fewer bytes than the image is wide"},
-      {"huge image, little data", with([](TPcx& p) { p.Width = 65000, p.Height = 65000, p.BytesPerLine = 65000; }), "larger than its data"},
+      {"huge image, little data", with([](TPcx& p) { p.Width = 65000, p.Height = 65000, p.BytesPerLine = 65000; }), "too large for its"},
   };
   for (const TCase& c : cases) {
     TQelFxBitmap b;

@@ -71,7 +71,7 @@ TEST(QelFxBitmap, SetSizeFailureLeavesNoStorageAndNoEntry) {
   try {
     b.SetSize(200000, 200000);
     FAIL() << "a 160 GB bitmap was created";
-  } catch (const Exception& e) {
+  } catch (const EOutOfMemory& e) {
     EXPECT_EQ("Can't allocate the DIB handle", e.Message());
   }
   EXPECT_TRUE(b.Empty());

@@ -205,7 +205,7 @@ TEST(BmpRead, MalformedFilesRaiseInvalidGraphic) {
       {"colour table cut", false, [](auto& f) { f.resize(100); }, "colour table lies outside"},
       {"pixel offset", false, [](auto& f) { Put32(f, 10, 100000); }, "offset lies outside"},
       {"pixels cut", false, [pixels](auto& f) { f.resize(pixels + 5); }, "pixel data is truncated"},
-      {"rle huge blank", true, [](auto& f) { Put32(f, 18, 4000); Put32(f, 22, 4000); }, "too short for the image size"},
+      {"rle huge blank", true, [](auto& f) { Put32(f, 18, 5000); Put32(f, 22, 5000); }, "is too large for its"},
       {"rle top-down", true, [](auto& f) { Put32(f, 22, static_cast<std::uint32_t>(-3)); }, "top-down"},
       {"rle run too long", true, [pixels](auto& f) { f[pixels] = 5; }, "runs past the image"},
       {"rle too many rows", true, [pixels](auto& f) { f.resize(pixels); for (int i = 0; i < 4; ++i) f.insert(f.end(), {1, 0, 0, 0}); }, "runs past the image"},
