@@ -9,8 +9,8 @@
 // goes on with " threads <N> <mean ms> cpu <processor ms per tick, every thread>"; the
 // dissolves keep their reveal order per grid size, so the first run at a size pays for making
 // it and the threaded run after it does not.
-// With --frame-at the line goes on with " frame-at <mean ms> eased <mean ms>": the frame-at-
-// progress call onto the same canvas at the same percents, and the ticks again with an easing
+// With --frame-at the line goes on with " frame-at <mean ms> eased <mean ms>": a composer's
+// frame-at-progress call onto the same canvas at the same percents, and the ticks again with an easing
 // curve, both on one thread.
 // Options: --effects A,B (short names), --sizes WxH,WxH, --ticks N (frames of the transition,
 // default 100), --threads N, --frame-at.
@@ -117,7 +117,7 @@ std::vector<TEffect> ChosenEffects(const TOptions& options) {
   return chosen;
 }
 
-// The frame-at-progress call at the percents of a transition of Ticks frames, each frame
+// A composer's frame-at-progress call at the percents of a transition of Ticks frames, each frame
 // presented untimed before the next as the ticks are.
 double FrameAtMeanMs(TCanvas* Canvas, TQelFxBitmap& OldPicture, TQelFxBitmap& NewPicture, const std::string& Effect,
                      int Ticks) {
@@ -125,9 +125,10 @@ double FrameAtMeanMs(TCanvas* Canvas, TQelFxBitmap& OldPicture, TQelFxBitmap& Ne
   anim.SetEffect(Effect);
   anim.Bitmap()->SetSize(256, 1);
   for (int x = 0; x < 256; ++x) anim.Bitmap()->Canvas()->SetPixels(x, 0, static_cast<TColor>(x * 0x010101));
+  TQelFxFrameComposer composer;
   double total = 0;
   for (int k = 1; k <= Ticks; ++k) {
-    total += bench::TimeMs([&] { FxFrameAtProgress(Canvas, 0, 0, &OldPicture, &NewPicture, &anim, 100.0 * k / Ticks); });
+    total += bench::TimeMs([&] { composer.Compose(Canvas, 0, 0, &OldPicture, &NewPicture, &anim, 100.0 * k / Ticks); });
     Application->ProcessMessages();
   }
   return total / Ticks;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "pack/engine/QelFxFrameAtProgress.h"
@@ -132,6 +133,42 @@ TEST_F(FrameAtProgress, ReverseShowsTheForwardFramesOfTheExchangedPicturesBackwa
     // The last frame is the effect's start with the pictures exchanged, what the call gives.
     anim.SetReverse(false);
     EXPECT_EQ(FrameAt(anim, 22, 11, 0), backward.Frames.back()) << s.Effect;
+  }
+}
+
+TEST_F(FrameAtProgress, AComposerKeepsItsPreparationOnlyWhileNothingThatShapesItChanges) {
+  TQelFxAnimationRec anim(nullptr);
+  Configure(anim, kSetups[7]);  // the bitmap animation: its scaled grey map is what is kept
+  // Two pairs of pictures with the same history (a frame leaves alpha in the new picture).
+  TQelFxBitmap from, to, fromAgain, toAgain, frame, frameAgain;
+  Picture(from, 5);
+  Picture(to, 6);
+  Picture(fromAgain, 5);
+  Picture(toAgain, 6);
+  TQelFxFrameComposer composer;
+  const auto composed = [&](double p) {
+    EXPECT_TRUE(composer.Compose(&frame, &from, &to, &anim, p));
+    return std::vector<TQelFxColor>(frame.Bits(), frame.Bits() + kW * kH);
+  };
+  const auto fresh = [&](double p) {
+    EXPECT_TRUE(FxFrameAtProgress(&frameAgain, &fromAgain, &toAgain, &anim, p));
+    return std::vector<TQelFxColor>(frameAgain.Bits(), frameAgain.Bits() + kW * kH);
+  };
+  // Scrubbing back and forth, then changing the grey picture, the rotation, the effect, the
+  // direction and the tiles: each frame as a fresh call gives it.
+  const std::vector<std::function<void()>> changes = {
+      [] {},
+      [] {},
+      [&] { anim.Bitmap()->Canvas()->SetPixels(3, 3, RGB(0, 0, 250)); },
+      [&] { anim.SetRotation(krRotate180); },
+      [&] { anim.SetEffect("[ FADE ] - Stream"); },
+      [&] { anim.SetReverse(true); },
+      [&] { anim.SetTileCount(3); },
+  };
+  const double percents[] = {30, 70.5, 45, 45, 12, 88, 60};
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    EXPECT_EQ(fresh(percents[i]), composed(percents[i])) << "step " << i;
   }
 }
 
