@@ -69,9 +69,10 @@ struct TTransitionTiming {
 // Every tick of one transition of Ticks frames (percents 100/Ticks apart up to 100), each
 // presented untimed before the next as the message loop would.
 inline TTransitionTiming TimeTransition(TCanvas* Canvas, TQelFxBitmap& OldPicture, TQelFxBitmap& NewPicture,
-                                        const std::string& Effect, int Ticks) {
+                                        const std::string& Effect, int Ticks, TQelFxEasing Easing = keLinear) {
   TQelFxAnimationRec anim(nullptr);
   anim.SetEffect(Effect);
+  anim.SetEasing(Easing);
   anim.SetTime(20 * Ticks);
   // A grey ramp for the bitmap animation.
   anim.Bitmap()->SetSize(256, 1);

@@ -9,8 +9,11 @@
 // goes on with " threads <N> <mean ms> cpu <processor ms per tick, every thread>"; the
 // dissolves keep their reveal order per grid size, so the first run at a size pays for making
 // it and the threaded run after it does not.
+// With --frame-at the line goes on with " frame-at <mean ms> eased <mean ms>": a composer's
+// frame-at-progress call onto the same canvas at the same percents, and the ticks again with an easing
+// curve, both on one thread.
 // Options: --effects A,B (short names), --sizes WxH,WxH, --ticks N (frames of the transition,
-// default 100), --threads N.
+// default 100), --threads N, --frame-at.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "bench/TransitionTiming.h"
+#include "pack/engine/QelFxFrameAtProgress.h"
 
 namespace {
 
@@ -31,6 +35,7 @@ struct TOptions {
   std::vector<TSize2> Sizes{{320, 240}, {800, 600}, {1920, 1080}, {3840, 2160}};
   int Ticks = 100;
   int Threads = 0;  // 0: the pool's own choice
+  bool FrameAt = false;
 };
 
 std::vector<std::string> SplitList(const std::string& text) {
@@ -43,7 +48,9 @@ std::vector<std::string> SplitList(const std::string& text) {
 }
 
 [[noreturn]] void Usage(const char* problem) {
-  std::fprintf(stderr, "engine_scaling: %s\nusage: engine_scaling [--effects A,B] [--sizes WxH,WxH] [--ticks N] [--threads N]\n",
+  std::fprintf(stderr,
+               "engine_scaling: %s\nusage: engine_scaling [--effects A,B] [--sizes WxH,WxH] [--ticks N] [--threads N] "
+               "[--frame-at]\n",
                problem);
   std::exit(2);
 }
@@ -52,6 +59,10 @@ TOptions ParseOptions(int argc, char** argv) {
   TOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--frame-at") {
+      options.FrameAt = true;
+      continue;
+    }
     if (i + 1 >= argc) Usage(("missing value after " + arg).c_str());
     const std::string value = argv[++i];
     if (arg == "--effects") {
@@ -106,6 +117,34 @@ std::vector<TEffect> ChosenEffects(const TOptions& options) {
   return chosen;
 }
 
+// A composer's frame-at-progress call at the percents of a transition of Ticks frames, each frame
+// presented untimed before the next as the ticks are.
+double FrameAtMeanMs(TCanvas* Canvas, TQelFxBitmap& OldPicture, TQelFxBitmap& NewPicture, const std::string& Effect,
+                     int Ticks) {
+  TQelFxAnimationRec anim(nullptr);
+  anim.SetEffect(Effect);
+  anim.Bitmap()->SetSize(256, 1);
+  for (int x = 0; x < 256; ++x) anim.Bitmap()->Canvas()->SetPixels(x, 0, static_cast<TColor>(x * 0x010101));
+  TQelFxFrameComposer composer;
+  double total = 0;
+  for (int k = 1; k <= Ticks; ++k) {
+    total += bench::TimeMs([&] { composer.Compose(Canvas, 0, 0, &OldPicture, &NewPicture, &anim, 100.0 * k / Ticks); });
+    Application->ProcessMessages();
+  }
+  return total / Ticks;
+}
+
+// " frame-at <mean ms> eased <mean ms>", both on one thread.
+std::string FrameAtFields(TCanvas* Canvas, TQelFxBitmap& OldPicture, TQelFxBitmap& NewPicture,
+                          const std::string& Effect, int Ticks) {
+  SetFxWorkerThreads(1);
+  const double frameAt = FrameAtMeanMs(Canvas, OldPicture, NewPicture, Effect, Ticks);
+  const double eased = bench::TimeTransition(Canvas, OldPicture, NewPicture, Effect, Ticks, keCubicInOut).MeanMs;
+  char text[64];
+  std::snprintf(text, sizeof text, " frame-at %.3f eased %.3f", frameAt, eased);
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,8 +165,10 @@ int main(int argc, char** argv) {
       for (const TEffect& effect : effects) {
         const bench::TThreadedTimings t = bench::TimeOnOneAndMoreThreads(window.Canvas(), oldPicture, newPicture,
                                                                          effect.Name, options.Ticks, threads);
-        std::printf("%s %dx%d %.3f %.3f %.2f%s\n", effect.Short.c_str(), size.W, size.H, t.One.MeanMs, memcpyMs,
-                    t.One.MeanMs / memcpyMs, bench::ThreadedFields(t).c_str());
+        const std::string frameAt =
+            options.FrameAt ? FrameAtFields(window.Canvas(), oldPicture, newPicture, effect.Name, options.Ticks) : "";
+        std::printf("%s %dx%d %.3f %.3f %.2f%s%s\n", effect.Short.c_str(), size.W, size.H, t.One.MeanMs, memcpyMs,
+                    t.One.MeanMs / memcpyMs, bench::ThreadedFields(t).c_str(), frameAt.c_str());
         std::fflush(stdout);
       }
     }

@@ -1,6 +1,9 @@
 // The settings of one transition and their published properties.
 #include "pack/engine/QelFxAnimationRec.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "pack/engine/QelFxRegistry.h"
 #include "platform/base/Publisher.h"
 #include "platform/vcl/Bitmap.h"
@@ -14,6 +17,14 @@ SK_PUBLISH(TQelFxAnimationRec) {
          TEnumNames{"krNone", "krRotate90", "krRotate180", "krRotate270"}, krNone);
   p.Int("TileCount", &T::TileCount, &T::SetTileCount, 1);
   p.Int("Time", &T::Time, &T::SetTime, 400);
+  p.Enum("Easing", &T::Easing, &T::SetEasing, FxEasingNames(), keLinear);
+  p.Float("EasingX1", &T::EasingX1, &T::SetEasingX1, FxDefaultBezier.X1);
+  p.Float("EasingY1", &T::EasingY1, &T::SetEasingY1, FxDefaultBezier.Y1);
+  p.Float("EasingX2", &T::EasingX2, &T::SetEasingX2, FxDefaultBezier.X2);
+  p.Float("EasingY2", &T::EasingY2, &T::SetEasingY2, FxDefaultBezier.Y2);
+  p.Int("Softness", &T::Softness, &T::SetSoftness, 0);
+  p.Bool("Invert", &T::Invert, &T::SetInvert, false);
+  p.Bool("Reverse", &T::Reverse, &T::SetReverse, false);
 }
 
 namespace {
@@ -22,6 +33,11 @@ namespace {
 void SetClamped(int& Field, int Value, int Low, int High) {
   if (Value == Field) return;
   Field = Value <= Low ? Low : (Value > High ? High : Value);
+}
+
+// Not-a-number keeps the value it replaces.
+void SetClamped(double& Field, double Value, double Low, double High) {
+  if (!std::isnan(Value)) Field = std::clamp(Value, Low, High);
 }
 
 }  // namespace
@@ -40,6 +56,11 @@ void TQelFxAnimationRec::Assign(TPersistent* Source) {
     FTileCount = source->FTileCount;
     FEffect = source->FEffect;
     FRotation = source->FRotation;
+    FEasing = source->FEasing;
+    FBezier = source->FBezier;
+    FSoftness = source->FSoftness;
+    FInvert = source->FInvert;
+    FReverse = source->FReverse;
     return;
   }
   inherited::Assign(Source);
@@ -54,3 +75,11 @@ void TQelFxAnimationRec::SetEffect(const TQelFxEffectKind& Value) {
 void TQelFxAnimationRec::SetResolution(int Value) { SetClamped(FResolution, Value, 1, 10); }
 void TQelFxAnimationRec::SetTileCount(int Value) { SetClamped(FTileCount, Value, 1, 20); }
 void TQelFxAnimationRec::SetTime(int Value) { SetClamped(FTime, Value, 50, 9000); }
+void TQelFxAnimationRec::SetSoftness(int Value) { SetClamped(FSoftness, Value, 0, 100); }
+
+void TQelFxAnimationRec::SetEasing(TQelFxEasing Value) { FEasing = Value < FxEasingCount ? Value : keLinear; }
+
+void TQelFxAnimationRec::SetEasingX1(double Value) { SetClamped(FBezier.X1, Value, 0, 1); }
+void TQelFxAnimationRec::SetEasingY1(double Value) { SetClamped(FBezier.Y1, Value, -5, 5); }
+void TQelFxAnimationRec::SetEasingX2(double Value) { SetClamped(FBezier.X2, Value, 0, 1); }
+void TQelFxAnimationRec::SetEasingY2(double Value) { SetClamped(FBezier.Y2, Value, -5, 5); }

@@ -2,6 +2,7 @@
 // transitions.
 #include "pack/engine/QelFxDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -120,45 +121,53 @@ bool AnyFxSlotActive() {
 
 bool IsFxEffectRunning(int Slot) { return Slot >= 0 && Slot < FxSlotCount && FxSlots[Slot].Active; }
 
+bool PrepareFxSlot(TQelFxSlot& Slot, TQelFxBitmap* SourceImage, TQelFxBitmap* DestImage,
+                   TQelFxAnimationRec* Animation) {
+  Slot.Animation = Animation;
+  // Played backwards, the effect runs from the new picture to the old one.
+  const bool reverse = Animation && Animation->Reverse();
+  Slot.DestImage = reverse ? SourceImage : DestImage;
+  Slot.SourceImage = reverse ? DestImage : SourceImage;
+  if (!HasPixels(SourceImage) || !HasPixels(DestImage) || !Animation) return false;
+
+  const String& effect = Animation->Effect();
+  const bool bitmapAnimation = effect == FxBitmapEffectName;
+  Slot.Item = effect == FxRandomEffectName ? RandomFxProc() : FindFxProc(effect);
+  if (!bitmapAnimation && (!Slot.Item || !Slot.Item->Proc())) return false;
+  if (bitmapAnimation) Slot.Item = nullptr;
+
+  auto work = std::make_unique<TQelFxBitmap>();
+  work->SetSize(Slot.SourceImage->Width(), Slot.SourceImage->Height());
+  const int tiles = Animation->TileCount();
+  const int resolution = Animation->Resolution();
+  Slot.MaskWidth = Slot.SourceImage->Width() / resolution / tiles + 1;
+  Slot.MaskHeight = Slot.SourceImage->Height() / resolution / tiles + 1;
+  const std::int64_t cells = static_cast<std::int64_t>(Slot.MaskWidth) * Slot.MaskHeight;
+  if (cells * static_cast<std::int64_t>(sizeof(TQelFxSlideCell)) > 0x7FFFFFFF) throw EOutOfMemory("Out of memory");
+  const int count = static_cast<int>(cells);
+  if (bitmapAnimation) {
+    Slot.BufferSize = count;
+    Slot.Mask = AllocateBuffer<BYTE>(count);
+    Slot.AuxMask = AllocateBuffer<BYTE>(count);
+    BuildGreyMap(Slot);
+  } else if (Slot.Item->Kind() == pkFade) {
+    Slot.BufferSize = count;
+    Slot.Mask = AllocateBuffer<BYTE>(count);
+    if (Animation->Rotation() != krNone) Slot.AuxMask = AllocateBuffer<BYTE>(count);
+  } else if (Slot.Item->Kind() == pkSlide) {
+    Slot.BufferSize = count * static_cast<int>(sizeof(TQelFxSlideCell));
+    Slot.Cells = AllocateBuffer<TQelFxSlideCell>(count);
+  }
+  Slot.WorkImage = std::move(work);
+  return true;
+}
+
 int StartFxEffect(TCanvas* Canvas, int X, int Y, TQelFxBitmap* SourceImage, TQelFxBitmap* DestImage,
                   TQelFxAnimationRec* Animation) {
   const int index = FindFreeFxSlot();
   if (index < 0) return -1;
   TQelFxSlot& slot = FxSlots[index];
-  slot.Animation = Animation;
-  slot.DestImage = DestImage;
-  slot.SourceImage = SourceImage;
-  if (!HasPixels(SourceImage) || !HasPixels(DestImage) || !Animation) return index;
-
-  const String& effect = Animation->Effect();
-  const bool bitmapAnimation = effect == FxBitmapEffectName;
-  slot.Item = effect == FxRandomEffectName ? RandomFxProc() : FindFxProc(effect);
-  if (!bitmapAnimation && (!slot.Item || !slot.Item->Proc())) return index;
-  if (bitmapAnimation) slot.Item = nullptr;
-
-  auto work = std::make_unique<TQelFxBitmap>();
-  work->SetSize(SourceImage->Width(), SourceImage->Height());
-  const int tiles = Animation->TileCount();
-  const int resolution = Animation->Resolution();
-  slot.MaskWidth = SourceImage->Width() / resolution / tiles + 1;
-  slot.MaskHeight = SourceImage->Height() / resolution / tiles + 1;
-  const std::int64_t cells = static_cast<std::int64_t>(slot.MaskWidth) * slot.MaskHeight;
-  if (cells * static_cast<std::int64_t>(sizeof(TQelFxSlideCell)) > 0x7FFFFFFF) throw EOutOfMemory("Out of memory");
-  const int count = static_cast<int>(cells);
-  if (bitmapAnimation) {
-    slot.BufferSize = count;
-    slot.Mask = AllocateBuffer<BYTE>(count);
-    slot.AuxMask = AllocateBuffer<BYTE>(count);
-    BuildGreyMap(slot);
-  } else if (slot.Item->Kind() == pkFade) {
-    slot.BufferSize = count;
-    slot.Mask = AllocateBuffer<BYTE>(count);
-    if (Animation->Rotation() != krNone) slot.AuxMask = AllocateBuffer<BYTE>(count);
-  } else if (slot.Item->Kind() == pkSlide) {
-    slot.BufferSize = count * static_cast<int>(sizeof(TQelFxSlideCell));
-    slot.Cells = AllocateBuffer<TQelFxSlideCell>(count);
-  }
-  slot.WorkImage = std::move(work);
+  if (!PrepareFxSlot(slot, SourceImage, DestImage, Animation)) return index;
   slot.Elapsed = 0.01f;
   slot.Active = true;
   slot.Busy = false;
@@ -232,22 +241,45 @@ void ProcessFxSlot(int Slot) {
   TBusyGuard busy(slot.Busy);
 
   const long double progress = static_cast<long double>(slot.Elapsed) / slot.Animation->Time() * 100;
-  const long double rounded = std::nearbyint(progress);  // halves to even
-  const BYTE percent = rounded >= 100 ? 100 : static_cast<BYTE>(rounded < 0 ? 0 : rounded);
+  ComposeFxSlotFrame(slot, FxStepPercent(slot, progress));
+  if (FxRoundPercent(progress) == 100) StopFxEffect(Slot);
+}
 
-  if (!FxSlotComposesInOnePass(slot)) slot.SourceImage->Draw(slot.WorkImage.get(), 0, 0);
-  slot.FrameOnCanvas = false;
-  if (!slot.Item) {
-    DoBitmapStep(slot, percent);
+BYTE FxRoundPercent(long double Progress) {
+  const long double rounded = std::nearbyint(Progress);  // halves to even
+  return rounded >= 100 ? 100 : static_cast<BYTE>(rounded < 0 ? 0 : rounded);
+}
+
+BYTE FxStepPercent(const TQelFxSlot& Slot, long double Progress) {
+  const TQelFxAnimationRec& animation = *Slot.Animation;
+  const TQelFxEasing easing = animation.Easing();
+  if (easing == keLinear) {
+    const BYTE percent = FxRoundPercent(Progress);
+    return animation.Reverse() ? static_cast<BYTE>(100 - percent) : percent;
+  }
+  const double t = static_cast<double>(std::clamp<long double>(Progress / 100, 0, 1));
+  long double eased = FxEase(easing, t, animation.Bezier()) * 100;
+  if (animation.Reverse()) eased = 100 - eased;
+  // Only the whole-picture procedures can draw beyond the end; below the start they would need
+  // a negative percent, which their byte does not hold.
+  const bool overshoots = Slot.Item && Slot.Item->Kind() == pkManual;
+  const long double rounded = std::nearbyint(eased);
+  return static_cast<BYTE>(std::clamp<long double>(rounded, 0, overshoots ? 255 : 100));
+}
+
+void ComposeFxSlotFrame(TQelFxSlot& Slot, BYTE Percent) {
+  if (!FxSlotComposesInOnePass(Slot)) Slot.SourceImage->Draw(Slot.WorkImage.get(), 0, 0);
+  Slot.FrameOnCanvas = false;
+  if (!Slot.Item) {
+    DoBitmapStep(Slot, Percent);
   } else {
-    switch (slot.Item->Kind()) {
-      case pkFade: DoFadeStep(slot, percent); break;
-      case pkSlide: DoSlideStep(slot, percent); break;
-      case pkManual: DoManualStep(slot, percent); break;
+    switch (Slot.Item->Kind()) {
+      case pkFade: DoFadeStep(Slot, Percent); break;
+      case pkSlide: DoSlideStep(Slot, Percent); break;
+      case pkManual: DoManualStep(Slot, Percent); break;
     }
   }
-  if (slot.Canvas && !slot.FrameOnCanvas) slot.WorkImage->Draw(slot.Canvas, slot.X, slot.Y);
-  if (percent == 100) StopFxEffect(Slot);
+  if (Slot.Canvas && !Slot.FrameOnCanvas) Slot.WorkImage->Draw(Slot.Canvas, Slot.X, Slot.Y);
 }
 
 void DoMultiTimer(TObject*) {

@@ -97,6 +97,18 @@ bool AnyFxSlotActive();
 // One tick of one slot: composes and draws the frame, and ends the slot at 100 percent or
 // when its target is lost.
 void ProcessFxSlot(int Slot);
+// The progress percent rounded into 0..100, halves to even, as a tick shows it.
+BYTE FxRoundPercent(long double Progress);
+// The percent the slot's procedure sees at Progress (0..100): through the settings' easing
+// curve, from the other end when played backwards; beyond 100 only for manual procedures.
+BYTE FxStepPercent(const TQelFxSlot& Slot, long double Progress);
+// Fills the slot from the settings for the two pictures (exchanged when played backwards):
+// the procedure, the grid, its buffers and the work picture. False when there is nothing to
+// run (a picture without pixels, no settings, an unknown effect).
+bool PrepareFxSlot(TQelFxSlot& Slot, TQelFxBitmap* SourceImage, TQelFxBitmap* DestImage,
+                   TQelFxAnimationRec* Animation);
+// The frame at Percent into the work picture, and onto the slot's canvas when it has one.
+void ComposeFxSlotFrame(TQelFxSlot& Slot, BYTE Percent);
 // The tick handler: every slot once, then the measured time goes to every slot.
 void DoMultiTimer(TObject* Sender);
 

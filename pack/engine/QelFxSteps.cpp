@@ -3,6 +3,7 @@
 #include "pack/engine/QelFxSteps.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -239,10 +240,11 @@ void DoFadeStep(TQelFxSlot& Slot, BYTE Percent) {
 
 namespace {
 
-// Mask rows First .. Last - 1 of the bitmap animation: the grey map shifted by Shift. (The
-// values come as parameters: byte stores may alias anything a lambda captured by reference,
-// which would keep the compiler from vectorising.)
-void GreyRowsToMask(const BYTE* Grey, BYTE* Mask, int W, int H, TQelFxRotation Rotation, int Shift, int First,
+// Mask rows First .. Last - 1 of the bitmap animation: each cell's grey level through Level.
+// (The values come as parameters: byte stores may alias anything a lambda captured by
+// reference, which would keep the compiler from vectorising.)
+template <class TLevel>
+void GreyRowsToMask(const BYTE* Grey, BYTE* Mask, int W, int H, TQelFxRotation Rotation, TLevel Level, int First,
                     int Last) {
   for (int y = First; y < Last; ++y) {
     // Along a row of the grid the grey map's index moves by a fixed step for every rotation.
@@ -252,25 +254,48 @@ void GreyRowsToMask(const BYTE* Grey, BYTE* Mask, int W, int H, TQelFxRotation R
     const BYTE* g = Grey + start;
     if (step == 1) {
       // Unrotated rows run forwards through the map: a loop the compiler vectorises.
-      for (int x = 0; x < W; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x] + Shift, 0, 255));
+      for (int x = 0; x < W; ++x) out[x] = Level(g[x]);
     } else {
-      for (int x = 0; x < W; ++x) out[x] = static_cast<BYTE>(std::clamp(g[x * step] + Shift, 0, 255));
+      for (int x = 0; x < W; ++x) out[x] = Level(g[x * step]);
     }
   }
 }
 
-}  // namespace
-
-void DoBitmapStep(TQelFxSlot& Slot, BYTE Percent) {
+template <class TLevel>
+void GreyMapToMask(TQelFxSlot& Slot, TLevel Level) {
   const int w = Slot.MaskWidth;
   const int h = Slot.MaskHeight;
   const TQelFxRotation rotation = Slot.Animation->Rotation();
-  const int shift = MulDiv(510, Percent, 100) - 255;
   const BYTE* grey = Slot.AuxMask.get();
   BYTE* mask = Slot.Mask.get();
   // A mask cell takes a quarter of a pixel's work: bands of four times as many cells.
   FxForEachRowBand(h, w, 4 * kMinBandPixels,
-                   [=](int first, int last) { GreyRowsToMask(grey, mask, w, h, rotation, shift, first, last); });
+                   [=](int first, int last) { GreyRowsToMask(grey, mask, w, h, rotation, Level, first, last); });
+}
+
+}  // namespace
+
+void FxSoftGreyLevels(BYTE* Levels, BYTE Percent, int Softness, bool Invert) {
+  // The ramp spans (100 + Softness) percent of the grey range; the shift carries it from
+  // just below the darkest level to just above the brightest.
+  const int span = 100 + Softness;
+  const int shift = MulDiv(255 * (100 + span), Percent, 10000) - 255;
+  for (int g = 0; g < 256; ++g) {
+    const int level = Invert ? 255 - g : g;
+    Levels[g] = static_cast<BYTE>(std::clamp((level + shift) * 100 / span, 0, 255));
+  }
+}
+
+void DoBitmapStep(TQelFxSlot& Slot, BYTE Percent) {
+  const TQelFxAnimationRec& animation = *Slot.Animation;
+  if (animation.Softness() == 0 && !animation.Invert()) {
+    const int shift = MulDiv(510, Percent, 100) - 255;
+    GreyMapToMask(Slot, [shift](BYTE g) { return static_cast<BYTE>(std::clamp(g + shift, 0, 255)); });
+  } else {
+    std::array<BYTE, 256> levels;
+    FxSoftGreyLevels(levels.data(), Percent, animation.Softness(), animation.Invert());
+    GreyMapToMask(Slot, [levels](BYTE g) { return levels[g]; });
+  }
   ComposeMaskedFrame(Slot);
 }
 

@@ -35,3 +35,7 @@ void DoFadeStep(TQelFxSlot& Slot, BYTE Percent);
 void DoSlideStep(TQelFxSlot& Slot, BYTE Percent);
 void DoManualStep(TQelFxSlot& Slot, BYTE Percent);
 void DoBitmapStep(TQelFxSlot& Slot, BYTE Percent);
+// The bitmap animation's opacity of each of the 256 grey levels at Percent: bright levels
+// first (dark ones when inverted), along a ramp widened by Softness percent of the grey range.
+// Softness 0 without inversion gives the plain step's levels.
+void FxSoftGreyLevels(BYTE* Levels, BYTE Percent, int Softness, bool Invert);

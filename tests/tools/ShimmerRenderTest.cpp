@@ -150,6 +150,13 @@ TEST_F(RenderTest, AWrongCommandLineIsNamedAndWritesNothing) {
       {"-e Fade", "no output given"},
       {"-e Fade --sheet", "--sheet needs a value"},
       {"-e Nothing --sheet " + sheet, "unknown effect 'Nothing'"},
+      {"-e Fade --easing wobble --sheet " + sheet, "unknown easing 'wobble' (--list-easings shows the names)"},
+      {"-e Fade --bezier 1.5,0,0.5,1 --sheet " + sheet, "--bezier: X1 and X2 must lie between 0 and 1"},
+      {"-e Fade --bezier 0.5,0,0.5,9 --sheet " + sheet, "--bezier: Y1 and Y2 must lie between -5 and 5"},
+      {"-e Fade --bezier 0.5,0,0.5 --sheet " + sheet, "--bezier needs four numbers X1,Y1,X2,Y2, not '0.5,0,0.5'"},
+      {"-e Fade --bezier 0.5,0,0.5,1x --sheet " + sheet, "not '0.5,0,0.5,1x'"},
+      {"-e Fade --bezier 0,0,1,1 --easing BackIn --sheet " + sheet, "--bezier is an easing of its own"},
+      {"-e Fade --softness 101 --sheet " + sheet, "--softness must lie between 0 and 100, not 101"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Arguments);
@@ -158,6 +165,32 @@ TEST_F(RenderTest, AWrongCommandLineIsNamedAndWritesNothing) {
     EXPECT_NE(std::string::npos, r.Output.find(c.Message)) << r.Output;
     EXPECT_EQ(0, FrameFiles(FDir));
   }
+}
+
+TEST_F(RenderTest, EasingAndReverseChangeWhichFrameAPercentShows) {
+  auto at = [&](const std::string& arguments, const std::string& out) {
+    const TToolResult r = Render("-e CircleSlideOut " + arguments + " -o " + Quoted(File(out)));
+    EXPECT_EQ(0, r.ExitCode) << r.Output;
+    return ReadPngRgba(File(out)).Pixels;
+  };
+  // Quadratic in reaches a quarter at half the time; a straight Bezier curve is linear.
+  EXPECT_EQ(at("--at 25", "linear25.png"), at("--easing quadratic-in --at 50", "eased50.png"));
+  EXPECT_EQ(at("--at 40", "linear40.png"), at("--bezier 0.3,0.3,0.7,0.7 --at 40", "bezier40.png"));
+  EXPECT_NE(at("--at 50", "linear50.png"), at("--easing keBackOut --at 50", "back50.png"));
+  // Backwards, 30 percent shows the effect at 70 percent from the new picture to the old one.
+  const std::string exchanged = File("exchanged.png");
+  const TToolResult r = RunTool(Quoted(SHIMMER_RENDER_PROGRAM) + " " + Quoted(DemoPicture("image-2.jpg")) + " " +
+                                Quoted(DemoPicture("image-1.jpg")) + " -e CircleSlideOut --at 70 -o " + Quoted(exchanged));
+  ASSERT_EQ(0, r.ExitCode) << r.Output;
+  EXPECT_EQ(ReadPngRgba(exchanged).Pixels, at("--reverse --at 30", "reverse30.png"));
+}
+
+TEST_F(RenderTest, ListEasingsNamesEveryCurve) {
+  const TToolResult r = RunTool(Quoted(SHIMMER_RENDER_PROGRAM) + " --list-easings");
+  EXPECT_EQ(0, r.ExitCode);
+  EXPECT_EQ(0u, r.Output.find("keLinear\nkeQuadraticIn\n")) << r.Output;
+  EXPECT_NE(std::string::npos, r.Output.find("\nkeElasticInOut\n"));
+  EXPECT_EQ(23, std::count(r.Output.begin(), r.Output.end(), '\n'));
 }
 
 TEST_F(RenderTest, AFileThatCannotBeMadeIsNamedAndLeavesNoPart) {
@@ -174,7 +207,8 @@ TEST_F(RenderTest, AFileThatCannotBeMadeIsNamedAndLeavesNoPart) {
 TEST_F(RenderTest, HelpListsTheNewOptionsAndTheDefaultSeed) {
   const TToolResult r = RunTool(Quoted(SHIMMER_RENDER_PROGRAM) + " --help");
   EXPECT_EQ(0, r.ExitCode);
-  for (const char* text : {"--sheet FILE.png", "--apng FILE.png", "--seed N", "default 0"}) {
+  for (const char* text : {"--sheet FILE.png", "--apng FILE.png", "--seed N", "default 0", "--easing NAME",
+                           "--bezier X1,Y1,X2,Y2", "--softness N", "--invert", "--reverse", "--list-easings"}) {
     EXPECT_NE(std::string::npos, r.Output.find(text)) << text;
   }
 }

@@ -2,6 +2,7 @@
 #include "tools/shimmer-render/RenderOptions.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,14 +11,20 @@
 const char* const RenderUsage =
     "usage: shimmer-render OLD NEW -e EFFECT [-t MS] [-r RESOLUTION] [-n TILES]\n"
     "         [--rotation 0|90|180|270] [--mask FILE] [--seed N]\n"
+    "         [--easing NAME | --bezier X1,Y1,X2,Y2] [--softness N] [--invert] [--reverse]\n"
     "         (--at PERCENT -o FILE.png | [-o DIR | --raw -] [--sheet FILE.png] [--apng FILE.png])\n"
-    "       shimmer-render --list\n"
+    "       shimmer-render --list | --list-easings\n"
     "  -o DIR            every frame as DIR/frame-0001.png onward, 20 ms apart\n"
     "  --at PERCENT      the one frame at that percent\n"
     "  --raw -           raw BGRA frames on standard output\n"
     "  --sheet FILE.png  the frames at 0, 20, 40, 60, 80 and 100 percent side by side\n"
     "  --apng FILE.png   an animated PNG: the old picture, every frame, the new picture held\n"
-    "  --seed N          seeds the random selection (0 to 4294967295, default 0)\n";
+    "  --seed N          seeds the random selection (0 to 4294967295, default 0)\n"
+    "  --easing NAME     the progress curve (default linear; --list-easings shows the names)\n"
+    "  --bezier X1,Y1,X2,Y2  a cubic Bezier progress curve: X in 0..1, Y in -5..5\n"
+    "  --softness N      the bitmap animation's ramp widened by N percent of the grey range\n"
+    "  --invert          the bitmap animation shows dark grey levels first\n"
+    "  --reverse         the motion runs backwards, still from OLD to NEW\n";
 
 namespace {
 
@@ -45,12 +52,41 @@ std::uint32_t ParseSeed(const String& text) {
   return static_cast<std::uint32_t>(value);
 }
 
+// "BackOut", "keBackOut" or "back-out", in any letter case.
+TQelFxEasing ParseEasing(const String& text) {
+  String name;
+  for (char c : text) {
+    if (c != '-') name += c;
+  }
+  TQelFxEasing easing = keLinear;
+  if (FindFxEasing(name, easing) || FindFxEasing("ke" + name, easing)) return easing;
+  throw ERenderError("unknown easing '" + text + "' (--list-easings shows the names)");
+}
+
+TQelFxBezierPoints ParseBezier(const String& text) {
+  double v[4];
+  const char* p = text.c_str();
+  for (int i = 0; i < 4; ++i) {
+    char* end = nullptr;
+    errno = 0;
+    v[i] = std::strtod(p, &end);
+    const char expected = i < 3 ? ',' : '\0';
+    if (end == p || *end != expected || errno == ERANGE || !std::isfinite(v[i])) {
+      throw ERenderError("--bezier needs four numbers X1,Y1,X2,Y2, not '" + text + "'");
+    }
+    p = end + 1;
+  }
+  if (v[0] < 0 || v[0] > 1 || v[2] < 0 || v[2] > 1) throw ERenderError("--bezier: X1 and X2 must lie between 0 and 1");
+  if (std::fabs(v[1]) > 5 || std::fabs(v[3]) > 5) throw ERenderError("--bezier: Y1 and Y2 must lie between -5 and 5");
+  return {v[0], v[1], v[2], v[3]};
+}
+
 }  // namespace
 
 TRenderOptions ParseRenderOptions(int argc, char** argv) {
   TRenderOptions o;
   std::vector<String> files;
-  bool rawSeen = false;
+  bool rawSeen = false, easingSeen = false, bezierSeen = false;
   for (int i = 1; i < argc; ++i) {
     const String arg = argv[i];
     auto value = [&]() -> String {
@@ -62,6 +98,20 @@ TRenderOptions ParseRenderOptions(int argc, char** argv) {
       return o;
     } else if (arg == "--list") {
       o.List = true;
+    } else if (arg == "--list-easings") {
+      o.ListEasings = true;
+    } else if (arg == "--easing") {
+      easingSeen = true;
+      o.Easing = ParseEasing(value());
+    } else if (arg == "--bezier") {
+      bezierSeen = true;
+      o.Bezier = ParseBezier(value());
+    } else if (arg == "--softness") {
+      o.Softness = ParseInt(arg, value(), 0, 100);
+    } else if (arg == "--invert") {
+      o.Invert = true;
+    } else if (arg == "--reverse") {
+      o.Reverse = true;
     } else if (arg == "-e") {
       o.Effect = value();
     } else if (arg == "-t") {
@@ -97,7 +147,11 @@ TRenderOptions ParseRenderOptions(int argc, char** argv) {
     }
   }
   o.Raw = rawSeen;
-  if (o.List) return o;
+  if (o.List || o.ListEasings) return o;
+  if (bezierSeen) {
+    if (easingSeen && o.Easing != keCubicBezier) throw ERenderError("--bezier is an easing of its own: drop --easing");
+    o.Easing = keCubicBezier;
+  }
   if (files.size() != 2) throw ERenderError("expected two picture files, OLD and NEW");
   o.OldFile = files[0];
   o.NewFile = files[1];

@@ -74,6 +74,14 @@ class TRenderer {
     FAnimation.SetResolution(O.Resolution);
     FAnimation.SetTileCount(O.TileCount);
     FAnimation.SetRotation(static_cast<TQelFxRotation>(O.Rotation));
+    FAnimation.SetEasing(O.Easing);
+    FAnimation.SetEasingX1(O.Bezier.X1);
+    FAnimation.SetEasingY1(O.Bezier.Y1);
+    FAnimation.SetEasingX2(O.Bezier.X2);
+    FAnimation.SetEasingY2(O.Bezier.Y2);
+    FAnimation.SetSoftness(O.Softness);
+    FAnimation.SetInvert(O.Invert);
+    FAnimation.SetReverse(O.Reverse);
     if (!O.MaskFile.empty()) {
       const auto mask = LoadPicture(O.MaskFile, "mask");
       FAnimation.Bitmap()->SetSize(mask->Width(), mask->Height());
@@ -197,6 +205,10 @@ int main(int argc, char** argv) {
     const TRenderOptions options = ParseRenderOptions(argc, argv);
     if (options.Help) {
       std::fputs(RenderUsage, stdout);
+      return 0;
+    }
+    if (options.ListEasings) {
+      for (const String& name : FxEasingNames()) std::printf("%s\n", name.c_str());
       return 0;
     }
     TUnits units;

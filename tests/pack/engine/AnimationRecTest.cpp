@@ -2,6 +2,8 @@
 // without checks, class registration and streaming through form texts.
 #include "tests/pack/engine/EngineFixture.h"
 
+#include <cmath>
+
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/FormReader.h"
 #include "platform/base/FormWriter.h"
@@ -31,6 +33,14 @@ TEST_F(AnimationRec, StartsWithTheStatedValues) {
   EXPECT_EQ(1, rec.Resolution());
   EXPECT_EQ(1, rec.TileCount());
   EXPECT_EQ(krNone, rec.Rotation());
+  EXPECT_EQ(keLinear, rec.Easing());
+  EXPECT_EQ(0.25, rec.EasingX1());
+  EXPECT_EQ(0.1, rec.EasingY1());
+  EXPECT_EQ(0.25, rec.EasingX2());
+  EXPECT_EQ(1.0, rec.EasingY2());
+  EXPECT_EQ(0, rec.Softness());
+  EXPECT_FALSE(rec.Invert());
+  EXPECT_FALSE(rec.Reverse());
   EXPECT_EQ("[ RANDOM ] - Random selection", rec.Effect());
   ASSERT_NE(nullptr, rec.Bitmap());
   EXPECT_TRUE(rec.Bitmap()->Empty());
@@ -52,12 +62,38 @@ TEST_F(AnimationRec, SettersClampOutOfRangeValues) {
       {&TQelFxAnimationRec::SetTileCount, &TQelFxAnimationRec::TileCount, 0, 1},
       {&TQelFxAnimationRec::SetTileCount, &TQelFxAnimationRec::TileCount, 21, 20},
       {&TQelFxAnimationRec::SetTileCount, &TQelFxAnimationRec::TileCount, 20, 20},
+      {&TQelFxAnimationRec::SetSoftness, &TQelFxAnimationRec::Softness, -1, 0},
+      {&TQelFxAnimationRec::SetSoftness, &TQelFxAnimationRec::Softness, 101, 100},
+      {&TQelFxAnimationRec::SetSoftness, &TQelFxAnimationRec::Softness, 35, 35},
   };
   for (const Case& c : cases) {
     TQelFxAnimationRec rec(nullptr);
     (rec.*c.set)(c.value);
     EXPECT_EQ(c.expected, (rec.*c.get)()) << c.value;
   }
+}
+
+TEST_F(AnimationRec, BezierSettersKeepTheCurveSingleValued) {
+  struct Case {
+    void (TQelFxAnimationRec::*set)(double);
+    double (TQelFxAnimationRec::*get)() const;
+    double value, expected;
+  } cases[] = {
+      {&TQelFxAnimationRec::SetEasingX1, &TQelFxAnimationRec::EasingX1, -0.2, 0},
+      {&TQelFxAnimationRec::SetEasingX2, &TQelFxAnimationRec::EasingX2, 1.5, 1},
+      {&TQelFxAnimationRec::SetEasingX2, &TQelFxAnimationRec::EasingX2, 0.6, 0.6},
+      {&TQelFxAnimationRec::SetEasingY1, &TQelFxAnimationRec::EasingY1, -1.5, -1.5},
+      {&TQelFxAnimationRec::SetEasingY2, &TQelFxAnimationRec::EasingY2, 9, 5},
+      {&TQelFxAnimationRec::SetEasingY1, &TQelFxAnimationRec::EasingY1, std::nan(""), 0.1},
+  };
+  for (const Case& c : cases) {
+    TQelFxAnimationRec rec(nullptr);
+    (rec.*c.set)(c.value);
+    EXPECT_EQ(c.expected, (rec.*c.get)()) << c.value;
+  }
+  TQelFxAnimationRec rec(nullptr);
+  rec.SetEasing(static_cast<TQelFxEasing>(FxEasingCount));
+  EXPECT_EQ(keLinear, rec.Easing());
 }
 
 TEST_F(AnimationRec, EffectAcceptsListedNamesInAnyCaseOnly) {
@@ -82,7 +118,23 @@ TEST_F(AnimationRec, AssignCopiesEverythingWithoutChecks) {
   source.SetRotation(krRotate270);
   source.SetEffect("[ SLIDE ] - Corner");
   source.Bitmap()->SetSize(3, 2);
+  source.SetEasing(keCubicBezier);
+  source.SetEasingX1(0.4);
+  source.SetEasingY1(-0.5);
+  source.SetEasingX2(0.9);
+  source.SetEasingY2(1.6);
+  source.SetSoftness(30);
+  source.SetInvert(true);
+  source.SetReverse(true);
   dest.Assign(&source);
+  EXPECT_EQ(keCubicBezier, dest.Easing());
+  EXPECT_EQ(0.4, dest.EasingX1());
+  EXPECT_EQ(-0.5, dest.EasingY1());
+  EXPECT_EQ(0.9, dest.EasingX2());
+  EXPECT_EQ(1.6, dest.EasingY2());
+  EXPECT_EQ(30, dest.Softness());
+  EXPECT_TRUE(dest.Invert());
+  EXPECT_TRUE(dest.Reverse());
   EXPECT_EQ(700, dest.Time());
   EXPECT_TRUE(dest.Enabled());
   EXPECT_EQ(krRotate270, dest.Rotation());
@@ -107,8 +159,10 @@ TEST_F(AnimationRec, RegisteredAndPublishedInOrderWithDefaults) {
   const auto& props = GetPublishedInfo(TQelFxAnimationRec::StaticClass()).Properties;
   std::vector<String> names;
   for (const TPropInfo& p : props) names.push_back(p.Name);
-  const std::vector<String> expected = {"Name", "Tag", "Bitmap", "Effect", "Enabled",
-                                        "Resolution", "Rotation", "TileCount", "Time"};
+  const std::vector<String> expected = {"Name",     "Tag",      "Bitmap",   "Effect",   "Enabled",
+                                        "Resolution", "Rotation", "TileCount", "Time",   "Easing",
+                                        "EasingX1", "EasingY1", "EasingX2", "EasingY2", "Softness",
+                                        "Invert",   "Reverse"};
   EXPECT_EQ(expected, names);
 }
 
@@ -146,6 +200,36 @@ TEST_F(AnimationRec, StreamedValuesRoundTripAndPassTheSetters) {
   EXPECT_EQ(10, clamped.Resolution());
   EXPECT_EQ(1, clamped.TileCount());
   EXPECT_EQ(50, clamped.Time());
+}
+
+TEST_F(AnimationRec, EasingSoftnessInvertAndReverseRoundTripThroughAFormText) {
+  TQelFxAnimationRec rec(nullptr);
+  rec.SetName("Anim");
+  rec.SetEffect("[ MANUAL ] - Push");
+  rec.SetEasing(keCubicBezier);
+  rec.SetEasingX1(0.5);
+  rec.SetEasingY1(-0.25);
+  rec.SetSoftness(40);
+  rec.SetInvert(true);
+  rec.SetReverse(true);
+  const String text = WriteComponentToText(&rec);
+  EXPECT_EQ("object Anim: TQelFxAnimationRec\n  Effect = '[ MANUAL ] - Push'\n  Easing = keCubicBezier\n"
+            "  EasingX1 = 0.5\n  EasingY1 = -0.25\n  Softness = 40\n  Invert = True\n  Reverse = True\nend\n",
+            text);
+  TQelFxAnimationRec back(nullptr);
+  ReadComponentFromText(text, &back);
+  EXPECT_EQ(keCubicBezier, back.Easing());
+  EXPECT_EQ(0.5, back.EasingX1());
+  EXPECT_EQ(-0.25, back.EasingY1());
+  EXPECT_EQ(0.25, back.EasingX2());
+  EXPECT_EQ(40, back.Softness());
+  EXPECT_TRUE(back.Invert());
+  EXPECT_TRUE(back.Reverse());
+
+  TQelFxAnimationRec clamped(nullptr);
+  ReadComponentFromText("object A: TQelFxAnimationRec\n  EasingX2 = 3\n  Softness = 400\nend\n", &clamped);
+  EXPECT_EQ(1.0, clamped.EasingX2());
+  EXPECT_EQ(100, clamped.Softness());
 }
 
 TEST_F(AnimationRec, ANonEmptyBitmapStreamsAsDataAndReadsBack) {

@@ -2,6 +2,7 @@
 // shared timer, nesting, and what an exception inside a step does.
 #include "tests/pack/engine/EngineFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,6 +30,8 @@ void RecordingMask(BYTE* mask, int w, int h, BYTE percent) {
 
 void ThrowingMask(BYTE*, int, int, BYTE) { throw EInvalidOperation("broken effect"); }
 
+void RecordingManual(TQelFxBitmap*, TQelFxBitmap*, TQelFxAnimationRec*, BYTE percent) { gPercents.push_back(percent); }
+
 class Driver : public EngineTest {
  protected:
   void SetUp() override {
@@ -37,9 +40,11 @@ class Driver : public EngineTest {
     gOnFrame = nullptr;
     RegisterFxProc("Recording", pkFade, FxProcAddress(&RecordingMask));
     RegisterFxProc("Throwing", pkFade, FxProcAddress(&ThrowingMask));
+    RegisterFxProc("RecordingManual", pkManual, FxProcAddress(&RecordingManual));
     // Entries registered after start-up are not listed; the settings accept listed names only.
     FxEffectNames->Add("[ FADE ] - Recording");
     FxEffectNames->Add("[ FADE ] - Throwing");
+    FxEffectNames->Add("[ MANUAL ] - RecordingManual");
     Old.SetSize(8, 6);
     Old.Clear(0xFF102030);
     New.SetSize(8, 6);
@@ -77,6 +82,38 @@ TEST_F(Driver, CheapTicksOf400msShowFiveToHundredThenStop) {
   EXPECT_FALSE(FxMultiTimer->Enabled());
   EXPECT_EQ(0xFFA0B0C0u, TargetPixel(7, 5));  // the last frame stays on the canvas
   EXPECT_TRUE(New.AlphaBlend());
+}
+
+TEST_F(Driver, ProceduresSeeTheEasedPercentAndTheRunStillEndsOnTime) {
+  // Frame k at 5k percent: quadratic in gives 100 (k / 20)^2, rounded halves to even.
+  Anim.SetEasing(keQuadraticIn);
+  ExecuteFxEffect(Target.Canvas(), 0, 0, &Old, &New, &Anim);
+  const std::vector<int> quadratic = {0, 1, 2, 4, 6, 9, 12, 16, 20, 25, 30, 36, 42, 49, 56, 64, 72, 81, 90, 100};
+  EXPECT_EQ(quadratic, gPercents);
+
+  // Back in dips below the start: a mask procedure sees 0 there, never a wrapped byte.
+  gPercents.clear();
+  Anim.SetEasing(keBackIn);
+  ExecuteFxEffect(Target.Canvas(), 0, 0, &Old, &New, &Anim);
+  ASSERT_EQ(20u, gPercents.size());
+  EXPECT_EQ(0, gPercents[4]);
+  EXPECT_EQ(100, gPercents.back());
+  EXPECT_EQ(100, *std::max_element(gPercents.begin(), gPercents.end()));
+}
+
+TEST_F(Driver, ManualProceduresSeeTheOvershootBeyondTheEnd) {
+  Anim.SetEffect("[ MANUAL ] - RecordingManual");
+  Anim.SetEasing(keElasticOut);
+  ExecuteFxEffect(Target.Canvas(), 0, 0, &Old, &New, &Anim);
+  ASSERT_EQ(20u, gPercents.size());
+  EXPECT_EQ(125, gPercents[1]) << "elastic out is 1.25 at a tenth of the time";
+  EXPECT_EQ(100, gPercents.back());
+  // Played backwards, the overshoot would fall below 0 percent and stops there.
+  gPercents.clear();
+  Anim.SetReverse(true);
+  ExecuteFxEffect(Target.Canvas(), 0, 0, &Old, &New, &Anim);
+  EXPECT_EQ(0, gPercents[1]);
+  EXPECT_EQ(0, gPercents.back());
 }
 
 TEST_F(Driver, LongTransitionStartsAtZeroPercent) {
