@@ -6,6 +6,22 @@
 namespace {
 using TMask = std::vector<BYTE>;
 
+// A mask that already holds values, zeros among them, so that cells a routine leaves alone show.
+TMask FilledMask(int w, int h) {
+  TMask start(static_cast<size_t>(w) * h);
+  for (int i = 0; i < w * h; ++i) start[i] = static_cast<BYTE>(i % 3 == 0 ? 0 : 5 * i);
+  return start;
+}
+
+// The named effect over a filled mask with the fast routines off (the lines drawn one by one).
+TMask PlainOverFilled(const std::string& name, int w, int h, int p) {
+  TMask m = FilledMask(w, h);
+  setenv("SHIMMER_NO_SIMD", "1", 1);
+  MaskProc(name)(m.data(), w, h, static_cast<BYTE>(p));
+  unsetenv("SHIMMER_NO_SIMD");
+  return m;
+}
+
 // The diagonal sweeps state their own rule with m = n / 2 lines.
 int SweepValue(int p, int m, int i) {
   if (p == 100) return 255;
@@ -119,17 +135,27 @@ TEST(SmoothWipes, RectanglesOnManyGridsAndThePlainPath) {
           const std::string name = std::string("Smooth") + g;
           EXPECT_EQ(RefSmooth(g, w, h, p), RunMask(MaskProc(name), w, h, p))
               << name << " " << w << "x" << h << " p=" << p << " plain " << plain;
-          TMask start(w * h);
-          for (int i = 0; i < w * h; ++i) start[i] = static_cast<BYTE>(i % 3 == 0 ? 0 : 5 * i);
-          TMask expected = start, got = start;
+          TMask got = FilledMask(w, h);
           MaskProc(name)(got.data(), w, h, static_cast<BYTE>(p));
-          setenv("SHIMMER_NO_SIMD", "1", 1);
-          MaskProc(name)(expected.data(), w, h, static_cast<BYTE>(p));
+          EXPECT_EQ(PlainOverFilled(name, w, h, p), got) << name << " over a filled mask " << w << "x" << h << " p=" << p;
           setenv("SHIMMER_NO_SIMD", plain, 1);
-          EXPECT_EQ(expected, got) << name << " over a filled mask " << w << "x" << h << " p=" << p;
         }
       }
     }
   }
   unsetenv("SHIMMER_NO_SIMD");
+}
+
+TEST(SmoothWipes, DiagonalRowsMatchTheLinesOnManyGrids) {
+  // Every percent on wide, tall, square, single-line and odd grids, over a filled mask: the
+  // lines reach past the far corner, start flat on wide grids and steep on tall ones.
+  const int grids[][2] = {{1, 1}, {1, 17}, {17, 1}, {2, 3}, {3, 2}, {7, 7}, {40, 13}, {13, 40},
+                          {64, 63}, {63, 64}, {97, 10}, {10, 97}, {160, 90}, {90, 160}, {211, 157}};
+  for (auto [w, h] : grids) {
+    for (int p = 0; p <= 100; ++p) {
+      TMask got = FilledMask(w, h);
+      MaskProc("SmoothDiagonal")(got.data(), w, h, static_cast<BYTE>(p));
+      ASSERT_EQ(PlainOverFilled("SmoothDiagonal", w, h, p), got) << w << "x" << h << " p=" << p;
+    }
+  }
 }
