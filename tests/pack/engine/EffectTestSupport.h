@@ -50,6 +50,22 @@ class TGuarded {
   std::vector<T> FData;
 };
 
+// A mask that already holds values, zeros among them, so that cells a routine leaves alone show.
+inline std::vector<BYTE> FilledMask(int w, int h) {
+  std::vector<BYTE> start(static_cast<size_t>(w) * h);
+  for (int i = 0; i < w * h; ++i) start[i] = static_cast<BYTE>(i % 3 == 0 ? 0 : 5 * i);
+  return start;
+}
+
+// The named effect over a filled mask with the fast routines off (the lines drawn one by one).
+inline std::vector<BYTE> PlainOverFilled(const std::string& name, int w, int h, int p) {
+  std::vector<BYTE> m = FilledMask(w, h);
+  setenv("SHIMMER_NO_SIMD", "1", 1);
+  MaskProc(name)(m.data(), w, h, static_cast<BYTE>(p));
+  unsetenv("SHIMMER_NO_SIMD");
+  return m;
+}
+
 inline std::vector<BYTE> RunMask(TQelFxMaskProc proc, int w, int h, int p) {
   TGuarded<BYTE> mask(w, h);
   proc(mask.Cells(), w, h, static_cast<BYTE>(p));

@@ -6,22 +6,6 @@
 namespace {
 using TMask = std::vector<BYTE>;
 
-// A mask that already holds values, zeros among them, so that cells a routine leaves alone show.
-TMask FilledMask(int w, int h) {
-  TMask start(static_cast<size_t>(w) * h);
-  for (int i = 0; i < w * h; ++i) start[i] = static_cast<BYTE>(i % 3 == 0 ? 0 : 5 * i);
-  return start;
-}
-
-// The named effect over a filled mask with the fast routines off (the lines drawn one by one).
-TMask PlainOverFilled(const std::string& name, int w, int h, int p) {
-  TMask m = FilledMask(w, h);
-  setenv("SHIMMER_NO_SIMD", "1", 1);
-  MaskProc(name)(m.data(), w, h, static_cast<BYTE>(p));
-  unsetenv("SHIMMER_NO_SIMD");
-  return m;
-}
-
 // The diagonal sweeps state their own rule with m = n / 2 lines.
 int SweepValue(int p, int m, int i) {
   if (p == 100) return 255;
