@@ -66,6 +66,22 @@ inline std::vector<BYTE> PlainOverFilled(const std::string& name, int w, int h, 
   return m;
 }
 
+// Every percent over a filled mask, the fast routines against the plain path, on grids of
+// either orientation, single rows and columns, squares and odd sizes.
+inline void ExpectPlainPathOnManyGrids(std::initializer_list<const char*> names) {
+  const int grids[][2] = {{1, 1}, {1, 17}, {17, 1}, {2, 3}, {3, 2}, {7, 7}, {40, 13}, {13, 40},
+                          {64, 63}, {63, 64}, {97, 10}, {10, 97}, {160, 90}, {90, 160}, {211, 157}};
+  for (auto [w, h] : grids) {
+    for (int p = 0; p <= 100; ++p) {
+      for (const char* name : names) {
+        std::vector<BYTE> got = FilledMask(w, h);
+        MaskProc(name)(got.data(), w, h, static_cast<BYTE>(p));
+        ASSERT_EQ(PlainOverFilled(name, w, h, p), got) << name << " " << w << "x" << h << " p=" << p;
+      }
+    }
+  }
+}
+
 inline std::vector<BYTE> RunMask(TQelFxMaskProc proc, int w, int h, int p) {
   TGuarded<BYTE> mask(w, h);
   proc(mask.Cells(), w, h, static_cast<BYTE>(p));

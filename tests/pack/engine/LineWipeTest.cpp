@@ -174,17 +174,6 @@ TEST(LineWipes, CornerDiagonalsOnManyGridsAndThePlainPath) {
 }
 
 TEST(LineWipes, DiagonalOutRowsMatchTheLinesOnManyGrids) {
-  // Every percent over a filled mask on grids of either orientation, with the lines reaching
-  // past the last column, single rows and columns, and near-square grids.
-  const int grids[][2] = {{1, 1}, {1, 17}, {17, 1}, {2, 3}, {3, 2}, {7, 7}, {40, 13}, {13, 40},
-                          {64, 63}, {63, 64}, {97, 10}, {10, 97}, {160, 90}, {90, 160}, {211, 157}};
-  for (auto [w, h] : grids) {
-    for (int p = 0; p <= 100; ++p) {
-      for (const char* name : {"SlideDiagonalOut", "FadeDiagonalOut"}) {
-        std::vector<BYTE> got = FilledMask(w, h);
-        MaskProc(name)(got.data(), w, h, static_cast<BYTE>(p));
-        ASSERT_EQ(PlainOverFilled(name, w, h, p), got) << name << " " << w << "x" << h << " p=" << p;
-      }
-    }
-  }
+  // The second set of lines ends past the last column.
+  ExpectPlainPathOnManyGrids({"SlideDiagonalOut", "FadeDiagonalOut"});
 }

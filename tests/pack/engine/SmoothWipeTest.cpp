@@ -131,15 +131,6 @@ TEST(SmoothWipes, RectanglesOnManyGridsAndThePlainPath) {
 }
 
 TEST(SmoothWipes, DiagonalRowsMatchTheLinesOnManyGrids) {
-  // Every percent on wide, tall, square, single-line and odd grids, over a filled mask: the
-  // lines reach past the far corner, start flat on wide grids and steep on tall ones.
-  const int grids[][2] = {{1, 1}, {1, 17}, {17, 1}, {2, 3}, {3, 2}, {7, 7}, {40, 13}, {13, 40},
-                          {64, 63}, {63, 64}, {97, 10}, {10, 97}, {160, 90}, {90, 160}, {211, 157}};
-  for (auto [w, h] : grids) {
-    for (int p = 0; p <= 100; ++p) {
-      TMask got = FilledMask(w, h);
-      MaskProc("SmoothDiagonal")(got.data(), w, h, static_cast<BYTE>(p));
-      ASSERT_EQ(PlainOverFilled("SmoothDiagonal", w, h, p), got) << w << "x" << h << " p=" << p;
-    }
-  }
+  // The lines reach past the far corner, start flat on wide grids and steep on tall ones.
+  ExpectPlainPathOnManyGrids({"SmoothDiagonal"});
 }
