@@ -174,6 +174,11 @@ TEST(Shapes, DiamondsFollowTheirOutlines) {
                RefDiamonds);
 }
 
+TEST(Shapes, FilledDiamondsMatchTheOutlinesOnManyGrids) {
+  // The outlines of one value, and their inversions, on grids of every shape.
+  ExpectPlainPathOnManyGrids({"DiamondSlideOut", "DiamondFadeOut", "DiamondSlideIn", "DiamondFadeIn"});
+}
+
 TEST(Shapes, RotationSweepsFollowTheirLines) {
   ExpectFamily({"RotateSlide", "RotateFade", "RotateSmooth"}, RefRotate);
 }
