@@ -14,29 +14,41 @@ void Rings(BYTE* m, int W, int H, int cx, int cy, int from, int to, BYTE v) {
   for (int r = from; r <= to; ++r) MaskCircle(m, W, H, cx, cy, r, v);
 }
 
-// Rings 0 .. R of one value fill a disc: on the rows cy +- b (b <= R) exactly the columns
-// cx - e .. cx + e, e being the farthest offset that ring R itself draws on that row (the tests
-// check this for every R up to FxRingBoundLimit). So one write per row replaces R + 1 rings.
-void Disc(BYTE* m, int W, int H, int cx, int cy, int R, BYTE v) {
+// Rings from .. R of one value fill a band: on the rows cy +- b (b <= R) exactly the column
+// offsets from the nearest one ring `from` draws on that row (0 on the rows it does not reach)
+// out to e, the farthest offset that ring R itself draws there (the tests check the disc,
+// from = 0, for every R up to FxRingBoundLimit, and the bands of every percent on many grids).
+// So two writes per row replace R - from + 1 rings.
+void Band(BYTE* m, int W, int H, int cx, int cy, int from, int R, BYTE v) {
   if (R > FxRingBoundLimit || FastPathsDisabled()) {
-    Rings(m, W, H, cx, cy, 0, R, v);
+    Rings(m, W, H, cx, cy, from, R, v);
     return;
   }
-  std::vector<int> reach(static_cast<std::size_t>(R) + 1, 0);
+  std::vector<int> reach(static_cast<std::size_t>(R) + 1, 0), nearest(static_cast<std::size_t>(R) + 1, 0);
   WalkRing(R, [&](int a, int b) {
     reach[b] = std::max(reach[b], a + 1);
     reach[a] = std::max(reach[a], b + 1);
   });
-  auto fillRow = [&](long row, int e) {
+  if (from > 0) {
+    std::fill(nearest.begin(), nearest.begin() + from + 1, R + 1);
+    WalkRing(from, [&](int a, int b) {
+      nearest[b] = std::min(nearest[b], a);
+      nearest[a] = std::min(nearest[a], b);
+    });
+  }
+  auto fillRow = [&](long row, int near, int far) {
     if (row < 0 || row >= H) return;
-    const long from = std::max(0L, static_cast<long>(cx) - e), to = std::min(W - 1L, static_cast<long>(cx) + e);
-    if (from <= to) std::memset(m + row * W + from, v, static_cast<std::size_t>(to - from + 1));
+    BYTE* line = m + row * W;
+    FillRowSpan(line, W, {static_cast<long>(cx) + near, static_cast<long>(cx) + far}, v);
+    FillRowSpan(line, W, {static_cast<long>(cx) - far, static_cast<long>(cx) - near}, v);
   };
   for (int b = 0; b <= R; ++b) {
-    fillRow(static_cast<long>(cy) + b, reach[b]);
-    if (b != 0) fillRow(static_cast<long>(cy) - b, reach[b]);
+    fillRow(static_cast<long>(cy) + b, nearest[b], reach[b]);
+    if (b != 0) fillRow(static_cast<long>(cy) - b, nearest[b], reach[b]);
   }
 }
+
+void Disc(BYTE* m, int W, int H, int cx, int cy, int R, BYTE v) { Band(m, W, H, cx, cy, 0, R, v); }
 
 // A disc from the centre; unlike the Smooth members it draws its radius-0 cells at 0 percent.
 void DiscOut(BYTE* m, int W, int H, int p, BYTE v) {
@@ -46,7 +58,7 @@ void DiscOut(BYTE* m, int W, int H, int p, BYTE v) {
 // A band that closes in from the corners toward the centre.
 void RingIn(BYTE* m, int W, int H, int p, BYTE v) {
   const int d = GridDiagonal(W, H), n = MulDiv(d, p, 100) / 2, e = d / 2;
-  Rings(m, W, H, W / 2, H / 2, e - n, e, v);
+  Band(m, W, H, W / 2, H / 2, e - n, e, v);
 }
 
 void DiscFromCorner(BYTE* m, int W, int H, int p, BYTE v) {

@@ -2,6 +2,7 @@
 // uniformly translucent (Fade) flavours; both flavours draw the same lines with one value.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "pack/engine/QelFxEffectMath.h"
 #include "pack/engine/QelFxEffectProcs.h"
@@ -109,20 +110,66 @@ void DiagonalIn(BYTE* m, int W, int H, int p, BYTE v) {
   }
 }
 
-void DiagonalOut(BYTE* m, int W, int H, int p, BYTE v) {
+// The two sets of DiagonalOut's lines, each from the main diagonal towards one of the other
+// corners: Visit(x0, y0, x1, y1) for each line in drawing order, the first and last of each set
+// also told by a flag.
+template <class Visit>
+void ForEachDiagonalOutLine(int W, int H, int p, Visit visit) {
   const int a = FxRound(p / 100.0L * (W - 1)), b = FxRound(p / 100.0L * (H - 1));
   if (b < a) {
     TCappedCounter k(b);
-    for (int t = 0; t <= a; ++t, k.Advance()) MaskLine(m, W, H, 0, k.Value, W - 1 - t, H - 1, v);
+    for (int t = 0; t <= a; ++t, k.Advance()) visit(0, k.Value, W - 1 - t, H - 1, t == 0 || t == a);
     // This set ends one cell outside the grid, at column W; the clipping drops that point.
     TCappedCounter k2(b);
-    for (int t = 0; t <= a; ++t, k2.Advance()) MaskLine(m, W, H, t, 0, W, H - k2.Value, v);
+    for (int t = 0; t <= a; ++t, k2.Advance()) visit(t, 0, W, H - k2.Value, t == 0 || t == a);
   } else {
     TCappedCounter k(a);
-    for (int t = 0; t <= b; ++t, k.Advance()) MaskLine(m, W, H, k.Value, 0, W - 1, H - 1 - t, v);
+    for (int t = 0; t <= b; ++t, k.Advance()) visit(k.Value, 0, W - 1, H - 1 - t, t == 0 || t == b);
     TCappedCounter k2(a);
-    for (int t = 0; t <= b; ++t, k2.Advance()) MaskLine(m, W, H, 0, t, W - 1 - k2.Value, H - 1, v);
+    for (int t = 0; t <= b; ++t, k2.Advance()) visit(0, t, W - 1 - k2.Value, H - 1, t == 0 || t == b);
   }
+}
+
+// All of DiagonalOut's lines carry one value and together cover one span of each row (the
+// tests check this for every percent on many grids): the band between the first and last
+// line of each set, widened where other lines touch the grid's border near their ends. So
+// those lines' cells and the border cells of the others alone give each row's span.
+void DiagonalOutRows(BYTE* m, int W, int H, int p, BYTE v) {
+  std::vector<long> from(H, W), to(H, -1);
+  auto take = [&](long x, long y) {
+    if (x < 0 || x >= W || y < 0 || y >= H) return;
+    from[y] = std::min(from[y], x);
+    to[y] = std::max(to[y], x);
+  };
+  auto takeRow = [&](int x0, int y0, int x1, int y1, long y) {
+    const TFxRowSpan span = MaskLineRowSpan(x0, y0, x1, y1, static_cast<int>(y));
+    const long left = std::max(0L, span.From), right = std::min(W - 1L, span.To);
+    if (left <= right) {
+      take(left, y);
+      take(right, y);
+    }
+  };
+  ForEachDiagonalOutLine(W, H, p, [&](int x0, int y0, int x1, int y1, bool outermost) {
+    if (outermost) {
+      for (long y = 0; y < H; ++y) takeRow(x0, y0, x1, y1, y);
+      return;
+    }
+    takeRow(x0, y0, x1, y1, 0);
+    takeRow(x0, y0, x1, y1, H - 1);
+    for (const long x : {0L, W - 1L}) {
+      const TFxRowSpan rows = MaskLineRowSpan(y0, x0, y1, x1, static_cast<int>(x));
+      for (long y = std::max(0L, rows.From); y <= std::min(H - 1L, rows.To); ++y) take(x, y);
+    }
+  });
+  for (int y = 0; y < H; ++y) FillRowSpan(m + static_cast<long>(y) * W, W, {from[y], to[y]}, v);
+}
+
+void DiagonalOut(BYTE* m, int W, int H, int p, BYTE v) {
+  if (!FastPathsDisabled()) {
+    DiagonalOutRows(m, W, H, p, v);
+    return;
+  }
+  ForEachDiagonalOutLine(W, H, p, [&](int x0, int y0, int x1, int y1, bool) { MaskLine(m, W, H, x0, y0, x1, y1, v); });
 }
 
 void Down(BYTE* m, int W, int H, int p, BYTE v) {

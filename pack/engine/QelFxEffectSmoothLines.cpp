@@ -1,6 +1,7 @@
 // The ten line-wipe geometries in the Smooth flavour: more lines than the other flavours,
 // drawn with values that fall from full to nothing, so the edge of the reveal is a soft ramp.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -13,8 +14,85 @@
 namespace {
 void Row(BYTE* m, int W, int H, int y, BYTE v) { MaskLine(m, W, H, 0, y, W - 1, y, v); }
 
+// Floor and ceiling of a / b for b > 0 and a of either sign.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
+
+// The lines of SmoothDiagonal written a row at a time. Line i runs from (0, s(i)) to (i, 0) on
+// a wide grid and from (0, i) to (s(i), 0) on a tall one, s(i) its shorter half-axis; along
+// the longer side it has one cell per column (row): on column x of a wide grid on row
+// 1 + floor(s(i) (i - x - 1) / i) (row 0 when s(i) = 0), on row y of a tall one in column
+// ceil((i - y + 1) s(i) / i) - 1. On each column (row) the cells of lines i, i + 1, ... move
+// away from the corner by at most one cell per line, so a cell shows the last line whose cell
+// there is not beyond it, and that line grows along the row: the lines from i on own the
+// columns from FirstColumn(i) on. Runs of lines with one value become one span; the cells
+// beyond line n's are left as they were.
+class TSmoothDiagonalRows {
+ public:
+  TSmoothDiagonalRows(int W, int H, int p, int n) : FWide(H < W), FN(n), FShorter(n + 1) {
+    const TFxSmoothRamp ramp(p, n);
+    const TFxAspect aspect(W, H);
+    for (int i = 0; i <= n; ++i) {
+      FShorter[i] = FWide ? aspect.HalfY(i) : aspect.HalfX(i);
+      const BYTE v = ramp.Value(i);
+      if (i == 0 || v != FRuns.back().Value) FRuns.push_back({i, v});
+    }
+  }
+
+  void Draw(BYTE* m, int W, int H) const {
+    std::size_t firstRun = 0;  // runs wholly left of the row stay so on the rows below
+    for (int y = 0; y < H && (FWide || y <= FN); ++y) {
+      const std::int64_t end = std::min<std::int64_t>(LastCovered(y), FWide ? std::min(W - 1, FN) : W - 1);
+      BYTE* row = m + static_cast<long>(y) * W;
+      std::int64_t from = 0;
+      for (std::size_t r = firstRun; r < FRuns.size() && from <= end; ++r) {
+        const std::int64_t to = r + 1 < FRuns.size() ? std::min(FirstColumn(FRuns[r + 1].Line, y) - 1, end) : end;
+        if (to < 0 && r == firstRun) ++firstRun;
+        if (to >= from) std::memset(row + from, FRuns[r].Value, static_cast<std::size_t>(to - from + 1));
+        from = std::max(from, to + 1);
+      }
+    }
+  }
+
+ private:
+  struct TRun {
+    int Line;
+    BYTE Value;
+  };
+
+  // The first column of row y whose last line is i or later (lines before a cell's column
+  // or row never end there, so the rule holds for them too).
+  std::int64_t FirstColumn(std::int64_t i, std::int64_t y) const {
+    const std::int64_t s = FShorter[i];
+    if (FWide) return s == 0 ? 0 : std::max<std::int64_t>(0, i - 1 - FloorDiv(y * i - 1, s));
+    return i == 0 ? 0 : std::max<std::int64_t>(0, CeilDiv((i - y + 1) * s, i) - 1);
+  }
+
+  // The last cell of row y that some line reaches: before the first owned by line n, or line
+  // n's own cell.
+  std::int64_t LastCovered(std::int64_t y) const {
+    const std::int64_t n = FN, s = FShorter[FN];
+    std::int64_t own;
+    if (FWide) {
+      own = s == 0 ? (y == 0 ? n : -1) : n - 1 - CeilDiv((y - 1) * n, s);
+    } else {
+      own = s == 0 ? 0 : CeilDiv((n - y + 1) * s, n) - 1;
+    }
+    return std::max(FirstColumn(n, y) - 1, own);
+  }
+
+  bool FWide;
+  int FN;
+  std::vector<std::int64_t> FShorter;
+  std::vector<TRun> FRuns;
+};
+
 void SmoothDiagonal(BYTE* m, int W, int H, int p) {
   const int n = MulDiv(p, GridDiagonal(W, H, 2.5L), 100);
+  if (!FastPathsDisabled()) {
+    TSmoothDiagonalRows(W, H, p, n).Draw(m, W, H);
+    return;
+  }
   const TFxSmoothRamp ramp(p, n);
   const TFxAspect aspect(W, H);
   for (int i = 0; i <= n; ++i) MaskLine(m, W, H, 0, aspect.HalfY(i), aspect.HalfX(i), 0, ramp.Value(i));

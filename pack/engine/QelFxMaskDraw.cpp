@@ -70,6 +70,18 @@ void MaskLine(BYTE* Mask, int W, int H, int X0, int Y0, int X1, int Y1, BYTE Val
   }
 }
 
+TFxRowSpan MaskLineRowSpan(int X0, int Y0, int X1, int Y1, int Y) {
+  const long ax = std::abs(X1 - X0), ay = std::abs(Y1 - Y0), n = std::max(ax, ay);
+  const long m = Y1 > Y0 ? static_cast<long>(Y) - Y0 : static_cast<long>(Y0) - Y;
+  if (m < 0 || m > ay) return {0, -1};
+  // The rounds r of 0 .. n + 1 at which y has moved m times: Moves(ay, n, r) = m.
+  const long first = ay == 0 || m == 0 ? 0 : m * n / ay + 1;
+  const long last = ay == 0 ? n + 1 : std::min(n + 1, (m + 1) * n / ay);
+  const int stepX = X1 > X0 ? 1 : -1;
+  const long xFirst = X0 + stepX * Moves(ax, n, first), xLast = X0 + stepX * Moves(ax, n, last);
+  return {std::min(xFirst, xLast), std::max(xFirst, xLast)};
+}
+
 namespace {
 // The eight-way symmetric points of (a, b), each doubled to the right: the columns CX +- a,
 // CX +- (a + 1) on the rows CY +- b, and the columns CX +- b, CX +- (b + 1) on the rows

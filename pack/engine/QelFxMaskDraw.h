@@ -2,11 +2,16 @@
 // opacity mask, and the clipped write of one record of a cell offset map.
 #pragma once
 
+#include "pack/engine/QelFxEffectMath.h"
 #include "pack/engine/QelFxEffectProcs.h"
 
 // A straight line of Value from (X0, Y0) to (X1, Y1), both ends included; points outside the
 // W x H grid are skipped and the line goes on.
 void MaskLine(BYTE* Mask, int W, int H, int X0, int Y0, int X1, int Y1, BYTE Value);
+
+// The cells of that line on row Y, as the columns From .. To, not clipped to any grid; called
+// with the axes swapped it gives the rows of the line on a column.
+TFxRowSpan MaskLineRowSpan(int X0, int Y0, int X1, int Y1, int Y);
 
 // A midpoint ring of radius R around (CX, CY), two cells thick horizontally so that rings of
 // consecutive radii leave no gaps; clipped to the grid.

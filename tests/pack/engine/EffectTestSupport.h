@@ -50,6 +50,38 @@ class TGuarded {
   std::vector<T> FData;
 };
 
+// A mask that already holds values, zeros among them, so that cells a routine leaves alone show.
+inline std::vector<BYTE> FilledMask(int w, int h) {
+  std::vector<BYTE> start(static_cast<size_t>(w) * h);
+  for (int i = 0; i < w * h; ++i) start[i] = static_cast<BYTE>(i % 3 == 0 ? 0 : 5 * i);
+  return start;
+}
+
+// The named effect over a filled mask with the fast routines off (the lines drawn one by one).
+inline std::vector<BYTE> PlainOverFilled(const std::string& name, int w, int h, int p) {
+  std::vector<BYTE> m = FilledMask(w, h);
+  setenv("SHIMMER_NO_SIMD", "1", 1);
+  MaskProc(name)(m.data(), w, h, static_cast<BYTE>(p));
+  unsetenv("SHIMMER_NO_SIMD");
+  return m;
+}
+
+// Every percent over a filled mask, the fast routines against the plain path, on grids of
+// either orientation, single rows and columns, squares and odd sizes.
+inline void ExpectPlainPathOnManyGrids(std::initializer_list<const char*> names) {
+  const int grids[][2] = {{1, 1}, {1, 17}, {17, 1}, {2, 3}, {3, 2}, {7, 7}, {40, 13}, {13, 40},
+                          {64, 63}, {63, 64}, {97, 10}, {10, 97}, {160, 90}, {90, 160}, {211, 157}};
+  for (auto [w, h] : grids) {
+    for (int p = 0; p <= 100; ++p) {
+      for (const char* name : names) {
+        std::vector<BYTE> got = FilledMask(w, h);
+        MaskProc(name)(got.data(), w, h, static_cast<BYTE>(p));
+        ASSERT_EQ(PlainOverFilled(name, w, h, p), got) << name << " " << w << "x" << h << " p=" << p;
+      }
+    }
+  }
+}
+
 inline std::vector<BYTE> RunMask(TQelFxMaskProc proc, int w, int h, int p) {
   TGuarded<BYTE> mask(w, h);
   proc(mask.Cells(), w, h, static_cast<BYTE>(p));

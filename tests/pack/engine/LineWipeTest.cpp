@@ -159,7 +159,7 @@ TEST(LineWipes, CornerDiagonalsOnManyGridsAndThePlainPath) {
     for (int w : {1, 2, 3, 8, 21, 40}) {
       for (int h : {1, 2, 5, 13, 40}) {
         for (int p = 0; p <= 100; p += 3) {
-          for (const char* g : {"Diagonal", "DiagonalIn"}) {
+          for (const char* g : {"Diagonal", "DiagonalIn", "DiagonalOut"}) {
             for (bool fade : {false, true}) {
               const std::string name = std::string(fade ? "Fade" : "Slide") + g;
               EXPECT_EQ(RefWipe(g, fade, w, h, p), RunMask(MaskProc(name), w, h, p))
@@ -171,4 +171,9 @@ TEST(LineWipes, CornerDiagonalsOnManyGridsAndThePlainPath) {
     }
   }
   unsetenv("SHIMMER_NO_SIMD");
+}
+
+TEST(LineWipes, DiagonalOutRowsMatchTheLinesOnManyGrids) {
+  // The second set of lines ends past the last column.
+  ExpectPlainPathOnManyGrids({"SlideDiagonalOut", "FadeDiagonalOut"});
 }

@@ -135,6 +135,11 @@ TEST(Shapes, CirclesOnLongGridsAndThePlainPathFollowTheirRings) {
   unsetenv("SHIMMER_NO_SIMD");
 }
 
+TEST(Shapes, ClosingRingsMatchTheRingsOnManyGrids) {
+  // Bands whose inner ring leaves rows, and at 100 percent the disc.
+  ExpectPlainPathOnManyGrids({"CircleSlideIn", "CircleFadeIn"});
+}
+
 TEST(Shapes, RingsUpToEachRadiusFillEveryRowUpToTheLastRingsReach) {
   // For every R up to the limit: on each row offset b <= R the rings 0 .. R together draw the
   // column offsets 0 .. e(b) without a gap, where e(b) is the farthest offset of ring R alone.
@@ -167,6 +172,11 @@ TEST(Shapes, DiamondsFollowTheirOutlines) {
   ExpectFamily({"DiamondSlideIn", "DiamondFadeIn", "DiamondSmoothIn", "DiamondSlideOut", "DiamondFadeOut",
                 "DiamondSmoothOut"},
                RefDiamonds);
+}
+
+TEST(Shapes, FilledDiamondsMatchTheOutlinesOnManyGrids) {
+  // The outlines of one value, and their inversions, on grids of every shape.
+  ExpectPlainPathOnManyGrids({"DiamondSlideOut", "DiamondFadeOut", "DiamondSlideIn", "DiamondFadeIn"});
 }
 
 TEST(Shapes, RotationSweepsFollowTheirLines) {

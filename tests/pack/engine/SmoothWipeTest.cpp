@@ -119,17 +119,18 @@ TEST(SmoothWipes, RectanglesOnManyGridsAndThePlainPath) {
           const std::string name = std::string("Smooth") + g;
           EXPECT_EQ(RefSmooth(g, w, h, p), RunMask(MaskProc(name), w, h, p))
               << name << " " << w << "x" << h << " p=" << p << " plain " << plain;
-          TMask start(w * h);
-          for (int i = 0; i < w * h; ++i) start[i] = static_cast<BYTE>(i % 3 == 0 ? 0 : 5 * i);
-          TMask expected = start, got = start;
+          TMask got = FilledMask(w, h);
           MaskProc(name)(got.data(), w, h, static_cast<BYTE>(p));
-          setenv("SHIMMER_NO_SIMD", "1", 1);
-          MaskProc(name)(expected.data(), w, h, static_cast<BYTE>(p));
+          EXPECT_EQ(PlainOverFilled(name, w, h, p), got) << name << " over a filled mask " << w << "x" << h << " p=" << p;
           setenv("SHIMMER_NO_SIMD", plain, 1);
-          EXPECT_EQ(expected, got) << name << " over a filled mask " << w << "x" << h << " p=" << p;
         }
       }
     }
   }
   unsetenv("SHIMMER_NO_SIMD");
+}
+
+TEST(SmoothWipes, DiagonalRowsMatchTheLinesOnManyGrids) {
+  // The lines reach past the far corner, start flat on wide grids and steep on tall ones.
+  ExpectPlainPathOnManyGrids({"SmoothDiagonal"});
 }
