@@ -293,6 +293,9 @@ class TWinControl : public TControl {
   void DefaultHandler(TMessage& Message) override;
   void GetChildren(TGetChildProc Proc, TComponent* Root) override;
   void Loaded() override;
+  // While the form reader runs Loaded, alignment waits for the bracket's end.
+  void Updating() override;
+  void Updated() override;
 
   const TNotifyEvent& OnEnter() const { return FOnEnter; }
   void SetOnEnter(const TNotifyEvent& Value) { FOnEnter = Value; }

@@ -167,6 +167,16 @@ void TWinControl::Loaded() {
   Realign();
 }
 
+void TWinControl::Updating() {
+  inherited::Updating();
+  DisableAlign();
+}
+
+void TWinControl::Updated() {
+  inherited::Updated();
+  EnableAlign();
+}
+
 void TWinControl::SetBorderWidth(int Value) {
   Value = std::clamp(Value, 0, MaxControlCoord);
   if (FBorderWidth == Value) return;
