@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Component.h"
+#include "platform/user/WindowLimits.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/ControlTypes.h"
 
@@ -15,9 +16,8 @@
 class TWinControl;
 class TCustomForm;
 
-// Positions and sizes are kept within the 16-bit range that mouse and size messages carry;
-// sums of them then cannot overflow either.
-constexpr int MaxControlCoord = 32767;
+// Positions, sizes and border widths are kept within what a window may have.
+constexpr int MaxControlCoord = kMaxWindowCoord;
 
 class TControl : public TComponent {
   SK_CLASS(TControl, TComponent)
