@@ -1,6 +1,7 @@
 // Form texts that ask for more than a window may have (the fuzz seeds of the control form
 // target): they load headless, show and paint, and every window stays within 32767 pixels a
 // side and kMaxWindowPixels in all, with border widths clamped to 32767.
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -92,6 +93,15 @@ TEST_F(HostileForm, SizesPositionsAndBorderWidthsTakeTheClampedValues) {
     EXPECT_EQ(inner->Width(), kMaxWindowCoord);
     EXPECT_EQ(inner->Height(), kMaxWindowPixels / kMaxWindowCoord);
   }
+}
+
+TEST_F(HostileForm, AWindowedControlResizedBeyondTheCapTakesItsWindowsSize) {
+  TForm form(nullptr);
+  form.Show();
+  form.SetBounds(0, 0, INT_MAX, INT_MAX);
+  EXPECT_EQ(form.Width(), kMaxWindowCoord);
+  EXPECT_EQ(form.Height(), kMaxWindowPixels / kMaxWindowCoord);
+  ExpectWithinLimits(&form);
 }
 
 }  // namespace
