@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "foundation/QelIniCtrl.h"
 #include "foundation/QelSettingsValues.h"
@@ -11,6 +12,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/FormReader.h"
 #include "platform/base/FormWriter.h"
+#include "platform/base/StrUtils.h"
 #include "platform/base/StringList.h"
 #include "platform/vcl/Font.h"
 
@@ -134,8 +136,15 @@ void TQelIniCtrl::ReadStrings(const String& Section, const String& Ident, TStrin
   const int count = static_cast<int>(std::min<std::int64_t>(
       std::max<std::int64_t>(0, ReadInteger(Section, Ident + ".Count", 0)),
       static_cast<std::int64_t>(section->Entries.size())));
+  // The section's values by lower-case name, found in one pass: a lookup per item would scan
+  // the section again for each. Of a repeated name the first counts, as in Find.
+  std::unordered_map<String, const String*> byName;
+  for (const TQelSettingEntry& e : section->Entries) byName.emplace(LowerCase(e.Name), &e.Value.Text);
   TStringList items;
-  for (int i = 0; i < count; ++i) items.Add(ReadString(Section, Ident + "." + std::to_string(i), String()));
+  for (int i = 0; i < count; ++i) {
+    auto it = byName.find(LowerCase(Ident + "." + std::to_string(i)));
+    items.Add(it != byName.end() ? *it->second : String());
+  }
   Target->Assign(&items);
 }
 void TQelIniCtrl::WriteStrings(const String& Section, const String& Ident, TStrings* Source) {

@@ -80,19 +80,30 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 void TComponent::Insert(TComponent* AComponent) {
   FComponents.push_back(AComponent);
   AComponent->FOwner = this;
+  IndexName(AComponent, true);
 }
 
 void TComponent::Remove(TComponent* AComponent) {
+  IndexName(AComponent, false);
   Erase(FComponents, AComponent);
   AComponent->FOwner = nullptr;
 }
 
+void TComponent::IndexName(TComponent* AComponent, bool Add) {
+  if (AComponent->FName.empty()) return;
+  String key = LowerCase(AComponent->FName);
+  if (Add) {
+    FNamed.emplace(std::move(key), AComponent);
+    return;
+  }
+  auto it = FNamed.find(key);
+  if (it != FNamed.end() && it->second == AComponent) FNamed.erase(it);
+}
+
 TComponent* TComponent::FindComponent(const String& AName) const {
   if (AName.empty()) return nullptr;
-  for (TComponent* c : FComponents) {
-    if (SameText(c->FName, AName)) return c;
-  }
-  return nullptr;
+  auto it = FNamed.find(LowerCase(AName));
+  return it != FNamed.end() ? it->second : nullptr;
 }
 
 void TComponent::DestroyComponents() {
@@ -114,7 +125,9 @@ void TComponent::SetName(const String& NewName) {
     ValidateRename(nullptr, FName, NewName);
   }
   SetReference(false);
+  if (FOwner) FOwner->IndexName(this, false);
   FName = NewName;
+  if (FOwner) FOwner->IndexName(this, true);
   SetReference(true);
 }
 
@@ -164,6 +177,9 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
+  // While a form text is read the owned components are being read too and have nothing to
+  // link a newcomer to; passing each insertion on would make reading quadratic in their number.
+  if (Operation == opInsert && FComponentState.Contains(csReading)) return;
   // Last to first; a component told of the change may add or remove components, so the
   // index is held within the list as it is now.
   for (int i = ComponentCount() - 1; i >= 0; --i) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Persistent.h"
@@ -94,11 +95,16 @@ class TComponent : public TPersistent {
 
   void Insert(TComponent* AComponent);
   void Remove(TComponent* AComponent);
+  // Adds AComponent's name to the name index, or takes it out.
+  void IndexName(TComponent* AComponent, bool Add);
   // Points the owner's published field of this component's name at it (or clears it).
   void SetReference(bool Enable);
 
   TComponent* FOwner = nullptr;
   std::vector<TComponent*> FComponents;
+  // The named owned components by lower-case name (names are unique within an owner), so that
+  // finding a name and checking a new one take the same time however many there are.
+  std::unordered_map<String, TComponent*> FNamed;
   std::vector<TComponent*> FFreeNotifies;
   String FName;
   std::intptr_t FTag = 0;

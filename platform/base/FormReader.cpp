@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/Collection.h"
@@ -40,7 +41,7 @@ class TFormLoader {
       }
       ResolveFixups();
       for (TComponent* c : FLoaded) Streaming::Exclude(c, csReading);
-      for (TComponent* c : FLoaded) c->Loaded();
+      RunLoaded();
     } catch (...) {
       RollBack(oldName);
       throw;
@@ -80,7 +81,26 @@ class TFormLoader {
   void BeginLoading(TComponent* c) {
     Streaming::Include(c, csLoading);
     Streaming::Include(c, csReading);
-    if (std::find(FLoaded.begin(), FLoaded.end(), c) == FLoaded.end()) FLoaded.push_back(c);
+    if (FLoadedSet.insert(c).second) FLoaded.push_back(c);
+  }
+
+  // Loaded for every component read, inside an update bracket: work that each Loaded asks of
+  // its neighbours (a parent aligning all its children) then runs once, at Updated.
+  void RunLoaded() {
+    for (TComponent* c : FLoaded) c->Updating();
+    try {
+      for (TComponent* c : FLoaded) c->Loaded();
+    } catch (...) {
+      for (TComponent* c : FLoaded) {
+        try {
+          c->Updated();
+        } catch (...) {
+          // The first error is the one reported; the rest only end the bracket.
+        }
+      }
+      throw;
+    }
+    for (TComponent* c : FLoaded) c->Updated();
   }
 
   void ReadBody(TComponent* comp, const TFormObject& node) {
@@ -338,6 +358,7 @@ class TFormLoader {
   TComponent* FRoot;
   std::vector<TComponent*> FCreated;
   std::vector<TComponent*> FLoaded;
+  std::unordered_set<TComponent*> FLoadedSet;
   std::vector<Fixup> FFixups;
   std::vector<TCollectionItem*> FItemStack;
 };

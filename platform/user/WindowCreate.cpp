@@ -4,6 +4,7 @@
 #include "platform/kernel/LastError.h"
 #include "platform/user/InputInternal.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/WindowLimits.h"
 #include "platform/user/WindowSurfaces.h"
 
 using namespace sk_user;
@@ -76,7 +77,7 @@ TRect InitialRect(DWORD style, int x, int y, int width, int height) {
     width = child ? 0 : kDefaultWidth;
     height = child ? 0 : kDefaultHeight;
   }
-  return Bounds(x, y, width < 0 ? 0 : width, height < 0 ? 0 : height);
+  return ClampWindowBounds(x, y, width, height);
 }
 
 // The creation messages; false when the window refused to be created.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/user/MessageQueue.h"
+#include "platform/user/WindowLimits.h"
 #include "platform/user/WindowSurfaces.h"
 
 using namespace sk_user;
@@ -43,7 +44,12 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   }
   TRect oldRect = w->Rect;
   bool wasShown = w->Style & WS_VISIBLE;
-  TRect newRect = Bounds(pos.x, pos.y, std::max(pos.cx, 0), std::max(pos.cy, 0));
+  // What the window may have, whatever was asked or answered to the changing message.
+  TRect newRect = ClampWindowBounds(pos.x, pos.y, pos.cx, pos.cy);
+  pos.x = newRect.Left;
+  pos.y = newRect.Top;
+  pos.cx = newRect.Width();
+  pos.cy = newRect.Height();
   bool moved = newRect.TopLeft() != w->Rect.TopLeft();
   bool sized = newRect.Width() != w->Rect.Width() || newRect.Height() != w->Rect.Height();
   if (sized || (pos.flags & SWP_FRAMECHANGED)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Component.h"
+#include "platform/user/WindowLimits.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/ControlTypes.h"
 
@@ -15,9 +16,8 @@
 class TWinControl;
 class TCustomForm;
 
-// Positions and sizes are kept within the 16-bit range that mouse and size messages carry;
-// sums of them then cannot overflow either.
-constexpr int MaxControlCoord = 32767;
+// Positions, sizes and border widths are kept within what a window may have.
+constexpr int MaxControlCoord = kMaxWindowCoord;
 
 class TControl : public TComponent {
   SK_CLASS(TControl, TComponent)
@@ -293,6 +293,9 @@ class TWinControl : public TControl {
   void DefaultHandler(TMessage& Message) override;
   void GetChildren(TGetChildProc Proc, TComponent* Root) override;
   void Loaded() override;
+  // While the form reader runs Loaded, alignment waits for the bracket's end.
+  void Updating() override;
+  void Updated() override;
 
   const TNotifyEvent& OnEnter() const { return FOnEnter; }
   void SetOnEnter(const TNotifyEvent& Value) { FOnEnter = Value; }

@@ -1,5 +1,7 @@
 // TCustomPanel and TPanel: a container that paints an outer bevel, a band of its colour and an
 // inner bevel inside its client area, fills the rest and centres its caption there.
+#include <algorithm>
+
 #include "platform/base/Publisher.h"
 #include "platform/user/Painting.h"
 #include "platform/vcl/ExtCtrls.h"
@@ -68,14 +70,14 @@ void TCustomPanel::SetBevelOuter(TBevelCut Value) {
 }
 
 void TCustomPanel::SetBevelWidth(int Value) {
-  if (Value < 1) Value = 1;
+  Value = std::clamp(Value, 1, MaxControlCoord);
   if (FBevelWidth == Value) return;
   FBevelWidth = Value;
   Changed();
 }
 
 void TCustomPanel::SetBorderWidth(int Value) {
-  if (Value < 0) Value = 0;
+  Value = std::clamp(Value, 0, MaxControlCoord);
   if (FPanelBorderWidth == Value) return;
   FPanelBorderWidth = Value;
   Changed();

@@ -167,6 +167,16 @@ void TWinControl::Loaded() {
   Realign();
 }
 
+void TWinControl::Updating() {
+  inherited::Updating();
+  DisableAlign();
+}
+
+void TWinControl::Updated() {
+  inherited::Updated();
+  EnableAlign();
+}
+
 void TWinControl::SetBorderWidth(int Value) {
   Value = std::clamp(Value, 0, MaxControlCoord);
   if (FBorderWidth == Value) return;
@@ -190,10 +200,10 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   TRect r = ClampedBounds(ALeft, ATop, AWidth, AHeight);
   if (r == BoundsRect()) return;
   if (HandleAllocated()) {
-    // The window reports the change back through WM_WINDOWPOSCHANGED.
+    // The window reports the change back through WM_WINDOWPOSCHANGED, as far as a window may
+    // have it (a window's pixels are capped).
     SetWindowPos(FHandle, HWND(), r.Left, r.Top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  if (r != BoundsRect()) {
+  } else {
     bool sizeChanged = r.Width() != FWidth || r.Height() != FHeight;
     UpdateBoundsRect(r);
     BoundsChanged(sizeChanged);

@@ -112,6 +112,7 @@ void TWinControl::CreateHandle() {
     throw;
   }
   FControlState.Exclude(csCreating);
+  UpdateBoundsFromWindow();  // the window may be smaller than asked: its size is capped
   MoveWindowToZOrder();
   for (TWinControl* child : FTabList) child->HandleNeeded();
   Realign();

@@ -238,6 +238,21 @@ TEST_P(QelIniCtrlTest, ARefusedNameChangesNothingAndLeavesTheUpdateBracketAlone)
   EXPECT_FALSE(Ini.ValueExists("S", "List.1"));  // the longer list's item is gone
 }
 
+TEST_P(QelIniCtrlTest, AStringListReadsItsItemsWhateverTheirLetterCaseAndGaps) {
+  Ini.WriteString("S", "LIST.count", "4");
+  Ini.WriteString("S", "list.0", "zero");
+  Ini.WriteString("S", "List.1", "one");
+  Ini.WriteString("S", "other", "x");
+  Ini.WriteString("S", "LIST.3", "three");  // item 2 is missing and reads empty
+  TStringList read;
+  Ini.ReadStrings("s", "List", &read);
+  ASSERT_EQ(read.Count(), 4);
+  EXPECT_EQ(read.Get(0), "zero");
+  EXPECT_EQ(read.Get(1), "one");
+  EXPECT_EQ(read.Get(2), "");
+  EXPECT_EQ(read.Get(3), "three");
+}
+
 TEST_P(QelIniCtrlTest, SavingReplacesTheFileWholeAndRefusesAPlantedLink) {
   Ini.WriteString("S", "K", "new");
   Ini.Save();

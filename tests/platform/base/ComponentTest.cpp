@@ -2,6 +2,7 @@
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/Component.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/FormReader.h"
 #include "platform/base/Publisher.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,27 @@ TEST_F(ComponentFixture, NamesAreValidatedAndUniqueAmongSiblings) {
   EXPECT_EQ(dup->Owner(), &stranger);
 }
 
+TEST_F(ComponentFixture, NameLookupFollowsRenamesMovesAndRemoval) {
+  TComponent owner(nullptr), other(nullptr);
+  auto* a = new TComponent(&owner);
+  a->SetName("Alpha");
+  a->SetName("Beta");
+  EXPECT_EQ(owner.FindComponent("alpha"), nullptr);
+  EXPECT_EQ(owner.FindComponent("BETA"), a);
+  a->SetName("");
+  EXPECT_EQ(owner.FindComponent("Beta"), nullptr);
+  a->SetName("Beta");
+  other.InsertComponent(a);
+  EXPECT_EQ(owner.FindComponent("Beta"), nullptr);
+  EXPECT_EQ(other.FindComponent("beta"), a);
+  auto* b = new TComponent(&owner);
+  b->SetName("Beta");  // the name is free again in the old owner
+  EXPECT_EQ(owner.FindComponent("Beta"), b);
+  delete a;
+  EXPECT_EQ(other.FindComponent("Beta"), nullptr);
+  EXPECT_EQ(owner.FindComponent("Beta"), b);
+}
+
 TEST_F(ComponentFixture, InsertRemoveAndDestructionAreBroadcastToTheOwnersComponents) {
   auto* owner = new TComponent(nullptr);
   auto* w1 = new TWatcher(owner);
@@ -138,6 +160,18 @@ TEST_F(ComponentFixture, InsertRemoveAndDestructionAreBroadcastToTheOwnersCompon
   EXPECT_EQ(plain->Owner(), nullptr);
   delete plain;
   delete owner;
+}
+
+TEST_F(ComponentFixture, InsertionsAreNotPassedOnWhileTheOwnerIsRead) {
+  RegisterClass(TWatcher::StaticClass());
+  TComponent owner(nullptr);
+  ReadComponentFromText("object O: TComponent\n object W1: TWatcher end\n object W2: TWatcher end\n"
+                        " object W3: TWatcher end\nend\n", &owner);
+  UnRegisterClass(TWatcher::StaticClass());
+  EXPECT_EQ(owner.ComponentCount(), 3);
+  EXPECT_EQ(log, std::vector<std::string>{});
+  new TComponent(&owner);  // after reading, insertions are broadcast again
+  EXPECT_EQ(log, (std::vector<std::string>{"W3:ins:", "W2:ins:", "W1:ins:"}));
 }
 
 TEST_F(ComponentFixture, FreeNotificationReachesComponentsOutsideTheOwnerTree) {

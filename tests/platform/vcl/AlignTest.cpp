@@ -2,11 +2,28 @@
 // top, bottom, left, right, client, hidden controls left out, the border width respected,
 // the layout following the parent's size, and anchors.
 #include "ControlFixture.h"
+#include "platform/base/ClassRegistry.h"
+#include "platform/base/FormReader.h"
 
 namespace test_controls {
 namespace {
 
 using Align = ControlTest;
+
+// Counts its layouts, to show how often reading a form aligns it.
+class TCountingPanel : public TCustomControl {
+  SK_CLASS(TCountingPanel, TCustomControl)
+ public:
+  using TCustomControl::TCustomControl;
+  int Layouts = 0;
+
+ protected:
+  void AlignControls(TControl* AControl, TRect& Rect) override {
+    ++Layouts;
+    inherited::AlignControls(AControl, Rect);
+  }
+};
+SK_CLASS_IMPL(TCountingPanel)
 
 struct TChildSpec {
   TAlign Align;
@@ -144,6 +161,23 @@ TEST_F(Align, AnchorsKeepTheDistancesToTheirEdges) {
   controls[1]->SetLeft(10);
   form.SetWidth(310);
   EXPECT_EQ(controls[1]->BoundsRect(), Bounds(20, 50, 60, 30));
+}
+
+TEST_F(Align, AReadParentLaysOutItsManyChildrenOnceTheyAreAllLoaded) {
+  RegisterClass(TCountingPanel::StaticClass());
+  String text = "object F: TForm\n object P: TCountingPanel\n  Width = 200\n  Height = 100\n";
+  text += "  object Top: TTestShape\n   Height = 10\n   Align = alTop\n  end\n";
+  for (int i = 0; i < 500; ++i) text += "  object S" + std::to_string(i) + ": TTestShape\n  end\n";
+  text += " end\nend\n";
+  TForm form(nullptr);
+  ReadComponentFromText(text, &form);
+  UnRegisterClass(TCountingPanel::StaticClass());
+  auto* panel = static_cast<TCountingPanel*>(form.FindComponent("P"));
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->ControlCount(), 501);
+  // Each child's Loaded asks for a layout; they wait for the end of the load.
+  EXPECT_EQ(panel->Layouts, 1);
+  EXPECT_EQ(static_cast<TControl*>(form.FindComponent("Top"))->BoundsRect(), Rect(0, 0, 200, 10));
 }
 
 }  // namespace
