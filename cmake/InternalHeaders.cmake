@@ -35,7 +35,6 @@ set(SHIMMER_INTERNAL_HEADERS
   platform/vcl/StandardClasses.h
   pack/image/QelFxPixelSets.h
   pack/engine/QelFxDissolveOrder.h
-  pack/engine/QelFxEffectMath.h
   foundation/xml/QelXmlTextCursor.h
   foundation/xml/QelXmlChars.h)
 foreach(header IN LISTS SHIMMER_INTERNAL_HEADERS)
