@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "XvfbServer.h"
+#include "PrivateServerTest.h"
 #include "platform/display/x11/X11Display.h"
 #include "platform/gdi/SysMetrics.h"
 #include "platform/user/MessageQueue.h"
@@ -18,20 +18,11 @@
 
 namespace {
 
-class X11DesktopTest : public ::testing::Test {
+class X11DesktopTest : public PrivateServerTest {
  protected:
-  static void SetUpTestSuite() { Server().Start(); }
-  static void TearDownTestSuite() { Server().Stop(); }
-  static TXvfbServer& Server() {
-    static TXvfbServer server;
-    return server;
-  }
-
   void SetUp() override {
-    if (Server().Name().empty()) {
-      if (!Server().Installed()) GTEST_SKIP() << Server().Why();
-      FAIL() << Server().Why();
-    }
+    PrivateServerTest::SetUp();
+    if (IsSkipped() || HasFailure()) return;
     if (TXvfbServer::FindProgram("xprop").empty()) GTEST_SKIP() << "xprop is not installed";
     static bool registered = [] {
       WNDCLASSEX wc;

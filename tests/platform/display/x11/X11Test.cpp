@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "XvfbServer.h"
+#include "PrivateServerTest.h"
 #include "platform/base/Exceptions.h"
 #include "platform/display/PngWrite.h"
 #include "platform/display/headless/HeadlessDisplay.h"
@@ -75,20 +75,11 @@ unsigned long XPixelOf(COLORREF c) {
   return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
-class X11Test : public ::testing::Test {
+class X11Test : public PrivateServerTest {
  protected:
-  static void SetUpTestSuite() { Server().Start(); }
-  static void TearDownTestSuite() { Server().Stop(); }
-  static TXvfbServer& Server() {
-    static TXvfbServer server;
-    return server;
-  }
-
   void SetUp() override {
-    if (Server().Name().empty()) {
-      if (!Server().Installed()) GTEST_SKIP() << Server().Why();
-      FAIL() << Server().Why();
-    }
+    PrivateServerTest::SetUp();
+    if (IsSkipped() || HasFailure()) return;
     static bool registered = [] {
       WNDCLASSEX wc;
       wc.lpfnWndProc = &ColorProc;
